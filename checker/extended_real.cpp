@@ -100,8 +100,8 @@ ExtendedReal RoundAndPack(bool negative, std::int32_t exponent, Wide significand
       ++exponent;
     }
   }
-  if (exponent == 0 && (kept & kIntegerBit) != 0)
-    exponent = 1;  // rounded up to the smallest normal
+  // A denormal that rounded up to the integer bit is the smallest normal.
+  if (exponent == 0 && (kept & kIntegerBit) != 0) exponent = 1;
   if (exponent >= kMaxExponent) return Infinity(negative);
   return ExtendedReal::FromFields(negative, static_cast<std::uint16_t>(exponent), kept);
 }

@@ -38,11 +38,11 @@ class ExtendedReal {
 
   Bytes ToBytes() const;
 
-  bool IsNegative() const { return (sign_exponent_ & 0x8000) != 0; }
-  std::uint16_t ExponentField() const {
+  constexpr bool IsNegative() const { return (sign_exponent_ & 0x8000) != 0; }
+  constexpr std::uint16_t ExponentField() const {
     return static_cast<std::uint16_t>(sign_exponent_ & kMaxExponentField);
   }
-  std::uint64_t Significand() const { return significand_; }
+  constexpr std::uint64_t Significand() const { return significand_; }
 
   bool IsZero() const;
   bool IsInfinite() const;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -239,7 +240,7 @@ ExtendedReal Software(Operation operation, ExtendedReal a, ExtendedReal b) {
   std::abort();
 }
 
-const char* Name(Operation operation) {
+const char* Symbol(Operation operation) {
   switch (operation) {
     case Operation::kAdd:
       return "+";
@@ -253,8 +254,8 @@ const char* Name(Operation operation) {
   return "?";
 }
 
-std::string TestName(const testing::TestParamInfo<Operation>& info) {
-  switch (info.param) {
+const char* OperationName(Operation operation) {
+  switch (operation) {
     case Operation::kAdd:
       return "Add";
     case Operation::kSubtract:
@@ -266,6 +267,19 @@ std::string TestName(const testing::TestParamInfo<Operation>& info) {
   }
   return "Unknown";
 }
+
+std::string TestName(const testing::TestParamInfo<Operation>& info) {
+  return OperationName(info.param);
+}
+
+}  // namespace
+
+// Shows the operation by its name, not its bytes, in the names of the tests.
+void PrintTo(Operation operation, std::ostream* out) {
+  *out << OperationName(operation);
+}
+
+namespace {
 
 // Reports the first few mismatches in full and counts all of them.
 class MismatchLog {
@@ -304,11 +318,11 @@ TEST_P(ArithmeticAgainstHardware, EveryResultBitMatches) {
     const Bytes actual =
         Software(operation, ExtendedReal::FromBytes(a), ExtendedReal::FromBytes(b)).ToBytes();
     if (actual != expected) {
-      mismatches.Record(Hex(a) + " " + Name(operation) + " " + Hex(b) + ": hardware " +
+      mismatches.Record(Hex(a) + " " + Symbol(operation) + " " + Hex(b) + ": hardware " +
                         Hex(expected) + ", software " + Hex(actual));
     }
   }
-  std::printf("%ld operations %s, seed %llu, %ld mismatches\n", count_, Name(operation),
+  std::printf("%ld operations %s, seed %llu, %ld mismatches\n", count_, Symbol(operation),
               static_cast<unsigned long long>(seed_), mismatches.count());
   EXPECT_EQ(mismatches.count(), 0);
 }
