@@ -80,10 +80,10 @@ std::optional<std::int32_t> ParseExponent(std::string_view text) {
   const bool hexadecimal = TakeChar(text, '$');
   const std::string_view digits = TakeWhile(text, hexadecimal ? IsHexDigit : IsDecimalDigit);
   if (digits.empty() || !text.empty()) return std::nullopt;
-  const std::optional<std::int64_t> magnitude =
+  const std::optional<std::int64_t> unsigned_part =
       hexadecimal ? HexValue(digits) : std::optional(DecimalValue(digits));
-  if (!magnitude) return std::nullopt;
-  const std::int64_t value = negative ? -*magnitude : *magnitude;
+  if (!unsigned_part) return std::nullopt;
+  const std::int64_t value = negative ? -*unsigned_part : *unsigned_part;
   if (value < -kExponentLimit || value > kExponentLimit) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
