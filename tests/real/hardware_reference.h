@@ -1,0 +1,32 @@
+// The x87 unit as the reference for the software extended arithmetic: each operation, and the
+// conversion of a word to a real, done with long double where long double is the 80-bit format.
+// Only HardwareHasExtendedFormat may be called where it is not.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "extended_real.h"
+
+using Bytes = ExtendedReal::Bytes;
+
+// True when long double is the 80-bit format and the unit rounds to nearest even at 64 bits.
+bool HardwareHasExtendedFormat();
+
+enum class Operation { kAdd, kSubtract, kMultiply, kDivide };
+
+Bytes HardwareArithmetic(Operation operation, const Bytes& a, const Bytes& b);
+
+Bytes HardwareNegated(const Bytes& a);
+Bytes HardwareAbs(const Bytes& a);
+
+struct Comparisons {
+  bool equal, less, less_equal, greater, greater_equal;
+  friend bool operator==(const Comparisons&, const Comparisons&) = default;
+};
+
+Comparisons HardwareComparisons(const Bytes& a, const Bytes& b);
+
+// A word read as a real by its own syntax check and the fixed sequence of rounded steps in long
+// double; nullopt when the word is not a real.
+std::optional<Bytes> HardwareTextToReal(std::string_view word);
