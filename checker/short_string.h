@@ -12,7 +12,7 @@ class ShortString {
   static constexpr std::size_t kCapacity = 255;
 
   constexpr ShortString() = default;
-  constexpr ShortString(std::string_view text) { Append(text); }  // NOLINT: cuts like a copy
+  constexpr ShortString(std::string_view text) { Append(text); }
 
   constexpr ShortString& Append(std::string_view text) {
     const std::size_t taken = std::min(text.size(), kCapacity - size_);
@@ -30,7 +30,7 @@ class ShortString {
   constexpr bool empty() const { return size_ == 0; }
   constexpr bool full() const { return size_ == kCapacity; }
   constexpr std::string_view View() const { return {chars_.data(), size_}; }
-  constexpr operator std::string_view() const { return View(); }  // NOLINT
+  constexpr operator std::string_view() const { return View(); }
 
  private:
   std::array<char, kCapacity> chars_{};

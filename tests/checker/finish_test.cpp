@@ -8,6 +8,7 @@
 #include "check_streams.h"
 #include "child_process.h"
 #include "console.h"
+#include "files.h"
 #include "verdict.h"
 
 namespace {
@@ -111,3 +112,22 @@ TEST(FinishComment, OfTheFullLengthIsCutOnTheConsoleOnly) {
 }
 
 }  // namespace
+
+// A read error met while an acceptance checks the rest of the output enters Finish once more, as
+// a failure that ends the run: no result file, exit code 5.
+TEST(FinishAgain, ReadErrorWhileCheckingTheRestEndsAsAFailure) {
+  TemporaryDirectory directory;
+  const ChildResult run = RunDetached([&] {
+    SetUpConsole();
+    ResultFileName = directory.path() + "/res";
+    outputStream.role = roleOutput;
+    outputStream.isOpen = true;
+    outputStream.lookahead = ' ';
+    outputStream.textFile.handle = OpenForReading(directory.path());  // a read of it fails
+    Finish(rcOk, ShortString());
+  });
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, "ОШИБКА Ошибка чтения файла \r\n");
+  std::string result;
+  EXPECT_FALSE(directory.Read("res", result));
+}
