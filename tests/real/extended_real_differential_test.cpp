@@ -45,14 +45,21 @@ class OperandSource {
   std::pair<Bytes, Bytes> ComparisonPair() {
     auto [a, b] = Pair(Operation::kSubtract);
     switch (Between(0, 5)) {
-      case 0: b = a; break;
+      case 0:
+        b = a;
+        break;
       case 1:
         b = a;
         b[9] ^= 0x80;  // the sign bit
         break;
-      case 2: b = FromValue(ExtendedReal::FromBytes(a).Significand() + 1, a); break;
-      case 3: b = FromValue(ExtendedReal::FromBytes(a).Significand() - 1, a); break;
-      default: break;
+      case 2:
+        b = FromValue(ExtendedReal::FromBytes(a).Significand() + 1, a);
+        break;
+      case 3:
+        b = FromValue(ExtendedReal::FromBytes(a).Significand() - 1, a);
+        break;
+      default:
+        break;
     }
     return {a, b};
   }
@@ -87,8 +94,10 @@ class OperandSource {
   // Significand patterns that make ties, carries and long cancellations likely.
   std::uint64_t Significand() {
     switch (Between(0, 7)) {
-      case 0: return ~std::uint64_t{0} - static_cast<std::uint64_t>(Between(0, 3));
-      case 1: return kIntegerBit + static_cast<std::uint64_t>(Between(0, 3));
+      case 0:
+        return ~std::uint64_t{0} - static_cast<std::uint64_t>(Between(0, 3));
+      case 1:
+        return kIntegerBit + static_cast<std::uint64_t>(Between(0, 3));
       case 2: {  // a few bits set
         std::uint64_t bits = 0;
         for (int i = Between(1, 4); i > 0; --i) bits |= std::uint64_t{1} << Between(0, 63);
@@ -103,21 +112,29 @@ class OperandSource {
         }
         return bits;
       }
-      case 4: return Bits() & (~std::uint64_t{0} << Between(1, 63));  // trailing zeros
-      case 5: return Bits() | ((std::uint64_t{1} << Between(0, 63)) - 1);  // trailing ones
-      default: return Bits();
+      case 4:
+        return Bits() & (~std::uint64_t{0} << Between(1, 63));  // trailing zeros
+      case 5:
+        return Bits() | ((std::uint64_t{1} << Between(0, 63)) - 1);  // trailing ones
+      default:
+        return Bits();
     }
   }
 
   int Exponent() {
     switch (Between(0, 9)) {
-      case 0: return 0;
-      case 1: return Between(1, 70);
-      case 2: return kTopExponent - Between(0, 70);
+      case 0:
+        return 0;
+      case 1:
+        return Between(1, 70);
+      case 2:
+        return kTopExponent - Between(0, 70);
       case 3:
       case 4:
-      case 5: return kBias + Between(-70, 70);
-      default: return Between(1, kTopExponent);
+      case 5:
+        return kBias + Between(-70, 70);
+      default:
+        return Between(1, kTopExponent);
     }
   }
 
@@ -128,8 +145,9 @@ class OperandSource {
     if (operation == Operation::kAdd || operation == Operation::kSubtract) {
       partner = exponent_a + (Chance(60) ? Between(-3, 3) : Between(-70, 70));
     } else {
-      const int result = Chance(40) ? Between(-70, 3) : Chance(50) ? kTopExponent + Between(-3, 3)
-                                                                   : kBias + Between(-70, 70);
+      const int result = Chance(40)   ? Between(-70, 3)
+                         : Chance(50) ? kTopExponent + Between(-3, 3)
+                                      : kBias + Between(-70, 70);
       partner = operation == Operation::kMultiply ? result - exponent_a + kBias
                                                   : exponent_a - result + kBias;
     }
@@ -177,18 +195,30 @@ class OperandSource {
     const bool negative = Chance(50);
     const std::uint64_t payload = Bits() >> 2;
     switch (Between(0, 11)) {
-      case 0: return Encode(negative, 0, 0);
-      case 1: return Encode(negative, 0x7FFF, kIntegerBit);                   // infinity
-      case 2: return Encode(negative, 0x7FFF, kIntegerBit | (1ULL << 62) | payload);  // quiet NaN
-      case 3: return Encode(negative, 0x7FFF, kIntegerBit | payload | 1);     // signalling NaN
-      case 4: return Encode(true, 0x7FFF, 0xC000000000000000);                // indefinite
-      case 5: return Encode(negative, kTopExponent, ~std::uint64_t{0});       // largest finite
-      case 6: return Encode(negative, 1, kIntegerBit);                        // smallest normal
-      case 7: return Encode(negative, 0, 1);                                  // smallest denormal
-      case 8: return Encode(negative, 0, kIntegerBit | payload);              // pseudo-denormal
-      case 9: return Encode(negative, Between(1, kTopExponent), payload);     // unnormal
-      case 10: return Encode(negative, 0x7FFF, payload);                      // pseudo-NaN / -infinity
-      default: return Operand(Exponent());
+      case 0:
+        return Encode(negative, 0, 0);
+      case 1:
+        return Encode(negative, 0x7FFF, kIntegerBit);  // infinity
+      case 2:
+        return Encode(negative, 0x7FFF, kIntegerBit | (1ULL << 62) | payload);  // quiet NaN
+      case 3:
+        return Encode(negative, 0x7FFF, kIntegerBit | payload | 1);  // signalling NaN
+      case 4:
+        return Encode(true, 0x7FFF, 0xC000000000000000);  // indefinite
+      case 5:
+        return Encode(negative, kTopExponent, ~std::uint64_t{0});  // largest finite
+      case 6:
+        return Encode(negative, 1, kIntegerBit);  // smallest normal
+      case 7:
+        return Encode(negative, 0, 1);  // smallest denormal
+      case 8:
+        return Encode(negative, 0, kIntegerBit | payload);  // pseudo-denormal
+      case 9:
+        return Encode(negative, Between(1, kTopExponent), payload);  // unnormal
+      case 10:
+        return Encode(negative, 0x7FFF, payload);  // pseudo-NaN / -infinity
+      default:
+        return Operand(Exponent());
     }
   }
 
@@ -197,30 +227,42 @@ class OperandSource {
 
 ExtendedReal Software(Operation operation, ExtendedReal a, ExtendedReal b) {
   switch (operation) {
-    case Operation::kAdd: return a + b;
-    case Operation::kSubtract: return a - b;
-    case Operation::kMultiply: return a * b;
-    case Operation::kDivide: return a / b;
+    case Operation::kAdd:
+      return a + b;
+    case Operation::kSubtract:
+      return a - b;
+    case Operation::kMultiply:
+      return a * b;
+    case Operation::kDivide:
+      return a / b;
   }
   std::abort();
 }
 
 const char* Name(Operation operation) {
   switch (operation) {
-    case Operation::kAdd: return "+";
-    case Operation::kSubtract: return "-";
-    case Operation::kMultiply: return "*";
-    case Operation::kDivide: return "/";
+    case Operation::kAdd:
+      return "+";
+    case Operation::kSubtract:
+      return "-";
+    case Operation::kMultiply:
+      return "*";
+    case Operation::kDivide:
+      return "/";
   }
   return "?";
 }
 
 std::string TestName(const testing::TestParamInfo<Operation>& info) {
   switch (info.param) {
-    case Operation::kAdd: return "Add";
-    case Operation::kSubtract: return "Subtract";
-    case Operation::kMultiply: return "Multiply";
-    case Operation::kDivide: return "Divide";
+    case Operation::kAdd:
+      return "Add";
+    case Operation::kSubtract:
+      return "Subtract";
+    case Operation::kMultiply:
+      return "Multiply";
+    case Operation::kDivide:
+      return "Divide";
   }
   return "Unknown";
 }
@@ -245,7 +287,8 @@ class AgainstHardware : public testing::Test {
     }
   }
   const long count_ = EnvironmentCount("EXTENDED_REAL_DIFF_COUNT", 200000);
-  const std::uint64_t seed_ = static_cast<std::uint64_t>(EnvironmentCount("EXTENDED_REAL_DIFF_SEED", 1));
+  const std::uint64_t seed_ =
+      static_cast<std::uint64_t>(EnvironmentCount("EXTENDED_REAL_DIFF_SEED", 1));
 };
 
 class ArithmeticAgainstHardware : public AgainstHardware,
@@ -258,10 +301,11 @@ TEST_P(ArithmeticAgainstHardware, EveryResultBitMatches) {
   for (long i = 0; i < count_; ++i) {
     const auto [a, b] = source.Pair(operation);
     const Bytes expected = HardwareArithmetic(operation, a, b);
-    const Bytes actual = Software(operation, ExtendedReal::FromBytes(a), ExtendedReal::FromBytes(b)).ToBytes();
+    const Bytes actual =
+        Software(operation, ExtendedReal::FromBytes(a), ExtendedReal::FromBytes(b)).ToBytes();
     if (actual != expected) {
-      mismatches.Record(Hex(a) + " " + Name(operation) + " " + Hex(b) + ": hardware " + Hex(expected) +
-                        ", software " + Hex(actual));
+      mismatches.Record(Hex(a) + " " + Name(operation) + " " + Hex(b) + ": hardware " +
+                        Hex(expected) + ", software " + Hex(actual));
     }
   }
   std::printf("%ld operations %s, seed %llu, %ld mismatches\n", count_, Name(operation),
@@ -281,8 +325,9 @@ TEST_F(AgainstHardware, ComparisonsNegationAndAbsMatch) {
     const auto [a, b] = source.ComparisonPair();
     const ExtendedReal x = ExtendedReal::FromBytes(a);
     const ExtendedReal y = ExtendedReal::FromBytes(b);
-    const Comparisons actual{x == y, x < y, x <= y, x > y, x >= y};
-    if (actual != HardwareComparisons(a, b)) mismatches.Record("comparing " + Hex(a) + " with " + Hex(b));
+    const Comparisons actual{x == y, x<y, x <= y, x> y, x >= y};
+    if (actual != HardwareComparisons(a, b))
+      mismatches.Record("comparing " + Hex(a) + " with " + Hex(b));
     if ((-x).ToBytes() != HardwareNegated(a)) mismatches.Record("negating " + Hex(a));
     if (Abs(x).ToBytes() != HardwareAbs(a)) mismatches.Record("abs of " + Hex(a));
   }

@@ -32,7 +32,9 @@ struct ScannedWord {
   long long exponent = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int HexDigit(char c) {
   if (IsDigit(c)) return c - '0';
@@ -91,10 +93,18 @@ Bytes HardwareArithmetic(Operation operation, const Bytes& a, const Bytes& b) {
   volatile long double y = FromBytes(b);
   volatile long double result = 0;
   switch (operation) {
-    case Operation::kAdd: result = x + y; break;
-    case Operation::kSubtract: result = x - y; break;
-    case Operation::kMultiply: result = x * y; break;
-    case Operation::kDivide: result = x / y; break;
+    case Operation::kAdd:
+      result = x + y;
+      break;
+    case Operation::kSubtract:
+      result = x - y;
+      break;
+    case Operation::kMultiply:
+      result = x * y;
+      break;
+    case Operation::kDivide:
+      result = x / y;
+      break;
   }
   return ToBytes(result);
 }
@@ -112,13 +122,13 @@ Bytes HardwareAbs(const Bytes& a) {
 Comparisons HardwareComparisons(const Bytes& a, const Bytes& b) {
   volatile long double x = FromBytes(a);
   volatile long double y = FromBytes(b);
-  return {x == y, x < y, x <= y, x > y, x >= y};
+  return {x == y, x<y, x <= y, x> y, x >= y};
 }
 
 std::optional<Bytes> HardwareTextToReal(std::string_view text) {
   const std::optional<ScannedWord> word = Scan(text);
   if (!word) return std::nullopt;
-  static constexpr long double kLargePowers[] = {1e8L,   1e16L,   1e32L,   1e64L,   1e128L,
+  static constexpr long double kLargePowers[] = {1e8L,   1e16L,  1e32L,   1e64L,   1e128L,
                                                  1e256L, 1e512L, 1e1024L, 1e2048L, 1e4096L};
   static constexpr long double kSmallPowers[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L};
   bool overflow = false;
@@ -154,11 +164,23 @@ std::optional<Bytes> HardwareTextToReal(std::string_view text) {
 
 #else  // long double is not the 80-bit format: the tests skip before calling any of these.
 
-bool HardwareHasExtendedFormat() { return false; }
-Bytes HardwareArithmetic(Operation, const Bytes&, const Bytes&) { std::abort(); }
-Bytes HardwareNegated(const Bytes&) { std::abort(); }
-Bytes HardwareAbs(const Bytes&) { std::abort(); }
-Comparisons HardwareComparisons(const Bytes&, const Bytes&) { std::abort(); }
-std::optional<Bytes> HardwareTextToReal(std::string_view) { std::abort(); }
+bool HardwareHasExtendedFormat() {
+  return false;
+}
+Bytes HardwareArithmetic(Operation, const Bytes&, const Bytes&) {
+  std::abort();
+}
+Bytes HardwareNegated(const Bytes&) {
+  std::abort();
+}
+Bytes HardwareAbs(const Bytes&) {
+  std::abort();
+}
+Comparisons HardwareComparisons(const Bytes&, const Bytes&) {
+  std::abort();
+}
+std::optional<Bytes> HardwareTextToReal(std::string_view) {
+  std::abort();
+}
 
 #endif
