@@ -2,6 +2,7 @@
 // the harness sees (exit code, result file, console text). The child runs in a session of its
 // own, so its console is standard error, as plain UTF-8 text without colours.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -549,19 +550,26 @@ bool CheckerBlockedInOpen(pid_t process) {
   return number == SYS_openat;
 }
 
-TEST(CheckerRun, KeyboardInterruptEndsTheRunWith255AndNoVerdict) {
+// The checker started on a FIFO as its input file, blocked in opening it, interrupted from the
+// keyboard. The interrupt's disposition at start is the one given.
+struct InterruptedRun {
+  int status = 0;
+  std::string console;
+};
+
+InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int), bool release_fifo) {
   TemporaryDirectory directory;
   directory.Write("out", "3 4");
   directory.Write("ans", "3 4");
-  ASSERT_EQ(mkfifo((directory.path() + "/in").c_str(), 0600), 0);
+  const std::string fifo = directory.path() + "/in";
+  EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   int error_pipe[2];
-  ASSERT_EQ(pipe(error_pipe), 0);
+  EXPECT_EQ(pipe(error_pipe), 0);
   std::fflush(stdout);
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
   if (child == 0) {
     setsid();
-    signal(SIGINT, SIG_DFL);
+    signal(SIGINT, disposition);
     dup2(error_pipe[1], STDERR_FILENO);
     close(error_pipe[0]);
     ExecChecker(directory.path(), "checker", kThreeFiles);
@@ -573,14 +581,30 @@ TEST(CheckerRun, KeyboardInterruptEndsTheRunWith255AndNoVerdict) {
   }
   EXPECT_TRUE(CheckerBlockedInOpen(child));
   kill(child, SIGINT);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  char console[64];
-  const ssize_t shown = read(error_pipe[0], console, sizeof console);
+  if (release_fifo) close(open(fifo.c_str(), O_WRONLY));  // a writer comes and goes
+  InterruptedRun run;
+  EXPECT_EQ(waitpid(child, &run.status, 0), child);
+  char chunk[256];
+  for (ssize_t count; (count = read(error_pipe[0], chunk, sizeof chunk)) > 0;) {
+    run.console.append(chunk, static_cast<std::size_t>(count));
+  }
   close(error_pipe[0]);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 255);
-  EXPECT_EQ(shown, 0);
+  return run;
+}
+
+TEST(CheckerRun, KeyboardInterruptEndsTheRunWith255AndNoVerdict) {
+  const InterruptedRun run = InterruptWhileOpeningAFifo(SIG_DFL, false);
+  ASSERT_TRUE(WIFEXITED(run.status));
+  EXPECT_EQ(WEXITSTATUS(run.status), 255);
+  EXPECT_EQ(run.console, "");
+}
+
+// A checker started with the interrupt ignored (a job in the background) keeps ignoring it.
+TEST(CheckerRun, KeyboardInterruptIgnoredFromTheStartStaysIgnored) {
+  const InterruptedRun run = InterruptWhileOpeningAFifo(SIG_IGN, true);
+  ASSERT_TRUE(WIFEXITED(run.status));
+  EXPECT_EQ(WEXITSTATUS(run.status), 0);
+  EXPECT_EQ(run.console, kOk);
 }
 
 }  // namespace
