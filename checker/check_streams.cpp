@@ -1,0 +1,149 @@
+#include "check_streams.h"
+
+#include "cp866.h"
+#include "real_syntax.h"
+#include "separator_scan.h"
+
+CheckStream inputStream;
+CheckStream outputStream;
+CheckStream answerStream;
+
+namespace {
+
+constexpr auto kMissingFile = cp866::Encode("Отсутствует файл ");
+constexpr auto kOpenError = cp866::Encode("Ошибка открытия файла ");
+constexpr auto kReadAfterEnd = cp866::Encode("Чтение после конца файла");
+constexpr auto kReadError = cp866::Encode("Ошибка чтения файла");
+constexpr auto kLineTooLong = cp866::Encode("Слишком длинная строка во входном файле");
+constexpr auto kUnexpectedEnd =
+    cp866::Encode("Неожиданный конец файла, ожидалось вещественное число");
+constexpr auto kInsteadOf = cp866::Encode("Вместо ");
+constexpr auto kRealExpected = cp866::Encode(" ожидалось вещественное число");
+
+// Moves the next byte of the file into the lookahead, reading the next buffer when this one is
+// used up; the end of the file and a byte 26 both mark the end.
+void LoadNextByte(CheckStream& stream) {
+  TextFile& file = stream.textFile;
+  if (file.position == file.count) {
+    const std::ptrdiff_t count = ReadBytes(file.handle, file.buffer.data(), file.buffer.size());
+    if (count < 0) StreamFail(stream, ShortString(kReadError), rcFail);
+    file.position = 0;
+    file.count = static_cast<std::size_t>(count);
+    if (count == 0) {
+      MarkEnd(stream, true);
+      return;
+    }
+  }
+  const std::uint8_t next = file.buffer[file.position];
+  if (next == EndMark) {
+    MarkEnd(stream, true);
+    return;
+  }
+  ++file.position;
+  stream.lookahead = next;
+}
+
+// The number of buffered bytes, from the next unread one on, that are all in set and would be
+// taken one after another while skipping it. A byte 26 always stops the run.
+std::size_t BufferedRunOf(const CheckStream& stream, const ByteSet& set) {
+  const TextFile& file = stream.textFile;
+  const std::uint8_t* next = file.buffer.data() + file.position;
+  const std::size_t available = file.count - file.position;
+  if (set == SeparatorChars) return CountLeadingSeparators(next, available);
+  std::size_t run = 0;
+  while (run < available && next[run] != EndMark && set.Contains(next[run])) ++run;
+  return run;
+}
+
+}  // namespace
+
+void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
+  stream.fileName = name;
+  stream.role = role;
+  const FileHandle handle = OpenForReading(stream.fileName);
+  if (handle != kNoFile) {
+    stream.isOpen = true;
+    stream.textFile.handle = handle;
+    stream.textFile.position = 0;
+    stream.textFile.count = 0;
+    ProbeFile(stream.fileName);
+    MarkEnd(stream, false);
+    TakeChar(stream);
+  } else {
+    stream.isOpen = false;
+    if (role == roleOutput) {
+      StreamFail(stream, ShortString(kMissingFile) + name, rcPresentationError);
+    }
+    MarkEnd(stream, true);
+  }
+}
+
+void ProbeFile(const std::string& name) {
+  if (!OpensForReadingAndWriting(name)) Finish(rcFail, ShortString(kOpenError) + name);
+}
+
+void CloseStream(CheckStream& stream) {
+  if (stream.isOpen) CloseFile(stream.textFile.handle);
+  stream.isOpen = false;
+}
+
+void StreamFail(const CheckStream& stream, ShortString message, ResultCode code) {
+  if (stream.role == roleOutput) Finish(code, message);
+  Finish(rcFail, message + " (" + stream.fileName + ")");
+}
+
+void MarkEnd(CheckStream& stream, bool atEnd) {
+  stream.lookahead = atEnd ? EndMark : ' ';
+}
+
+bool AtEnd(const CheckStream& stream) {
+  return stream.lookahead == EndMark;
+}
+
+std::uint8_t PeekOrFail(CheckStream& stream) {
+  if (AtEnd(stream)) StreamFail(stream, ShortString(kReadAfterEnd), rcFail);
+  return stream.lookahead;
+}
+
+std::uint8_t TakeChar(CheckStream& stream) {
+  const std::uint8_t taken = PeekOrFail(stream);
+  LoadNextByte(stream);
+  return taken;
+}
+
+void SkipChars(CheckStream& stream, const ByteSet& set) {
+  while (!AtEnd(stream) && set.Contains(stream.lookahead)) {
+    // The lookahead and the buffered run behind it are all skipped; taking the lookahead then
+    // loads the first byte after the run.
+    stream.textFile.position += BufferedRunOf(stream, set);
+    TakeChar(stream);
+  }
+}
+
+ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet& stopSet) {
+  SkipChars(stream, skipSet);
+  ShortString word;
+  while (!AtEnd(stream) && !stopSet.Contains(stream.lookahead)) {
+    if (word.full()) StreamFail(stream, ShortString(kLineTooLong), rcPresentationError);
+    const char taken = static_cast<char>(TakeChar(stream));
+    word += std::string_view(&taken, 1);
+  }
+  return word;
+}
+
+ExtendedReal TakeReal(CheckStream& stream) {
+  SkipChars(stream, SeparatorChars);
+  if (AtEnd(stream)) StreamFail(stream, ShortString(kUnexpectedEnd), rcPresentationError);
+  const ShortString word = TakeWord(stream, NoChars, SeparatorChars);
+  const RealReading reading = TextToReal(word);
+  if (!reading.ok) {
+    StreamFail(stream, ShortString(kInsteadOf) + "\"" + word + "\"" + kRealExpected,
+               rcPresentationError);
+  }
+  return reading.value;
+}
+
+bool OnlyBlanksLeft(CheckStream& stream) {
+  SkipChars(stream, SeparatorChars);
+  return AtEnd(stream);
+}

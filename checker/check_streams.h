@@ -1,0 +1,82 @@
+// Check streams: the checker's three files read front to back with one byte of lookahead. Every
+// reading problem ends the run inside the operation that meets it: trouble in the contestant's
+// output is a presentation error (or a failure, as the problem has it) with the bare message,
+// trouble in the test's input or the reference answer a failure of the check naming the file.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "extended_real.h"
+#include "files.h"
+#include "short_string.h"
+#include "verdict.h"
+
+enum StreamRole : std::uint8_t { roleInput = 0, roleOutput = 1, roleAnswer = 2 };
+
+// A byte 26 in a file ends it: it is never delivered, nothing behind it is read, and a lookahead
+// of EndMark is the one sign that a stream is at its end.
+inline constexpr std::uint8_t EndMark = 26;
+
+class ByteSet {
+ public:
+  constexpr ByteSet() = default;
+  constexpr ByteSet(std::initializer_list<std::uint8_t> members) {
+    for (const std::uint8_t member : members) bits_[member] = true;
+  }
+  constexpr bool Contains(std::uint8_t byte) const { return bits_[byte]; }
+  friend constexpr bool operator==(const ByteSet&, const ByteSet&) = default;
+
+ private:
+  std::array<bool, 256> bits_{};
+};
+
+// Tab, line feed, carriage return and blank; form feed, vertical tab, 0 and 26 are not among them.
+inline constexpr ByteSet SeparatorChars{9, 10, 13, 32};
+inline constexpr ByteSet NoChars{};
+
+// The file under a stream, read through a large buffer filled once per read.
+struct TextFile {
+  static constexpr std::size_t kBufferSize = 256 * 1024;
+
+  FileHandle handle = kNoFile;
+  std::size_t position = 0;  // next unread byte of buffer
+  std::size_t count = 0;     // bytes in buffer
+  std::array<std::uint8_t, kBufferSize> buffer;
+};
+
+struct CheckStream {
+  std::string fileName;  // exactly as on the command line, whole
+  StreamRole role = roleInput;
+  std::uint8_t lookahead = 0;  // next byte not yet taken, or EndMark at the end
+  TextFile textFile;
+  bool isOpen = false;
+};
+
+extern CheckStream inputStream;
+extern CheckStream outputStream;
+extern CheckStream answerStream;
+
+// A missing contestant output is a presentation error; a missing input or answer file leaves the
+// stream empty, so that its first read fails. A file that opens for reading but not for writing
+// fails the check (ProbeFile).
+void OpenStream(CheckStream& stream, std::string_view name, StreamRole role);
+void ProbeFile(const std::string& name);
+void CloseStream(CheckStream& stream);
+
+[[noreturn]] void StreamFail(const CheckStream& stream, ShortString message, ResultCode code);
+
+void MarkEnd(CheckStream& stream, bool atEnd);
+bool AtEnd(const CheckStream& stream);
+std::uint8_t PeekOrFail(CheckStream& stream);
+std::uint8_t TakeChar(CheckStream& stream);
+void SkipChars(CheckStream& stream, const ByteSet& set);
+// A word of at most 255 bytes; the byte that stopped it stays in the lookahead.
+ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet& stopSet);
+ExtendedReal TakeReal(CheckStream& stream);
+// Skips the separators and tells whether the stream is then at its end.
+bool OnlyBlanksLeft(CheckStream& stream);

@@ -1,0 +1,89 @@
+#include "console.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <string>
+
+#include "cp866.h"
+
+namespace {
+
+struct Console {
+  int descriptor = -1;
+  bool is_terminal = false;
+  bool colour_set = false;
+};
+
+Console console;
+
+// Writes every byte, whatever the descriptor accepts per call. Errors are dropped: the verdict
+// is carried by the exit code and the result file, never by the console.
+void WriteAll(std::string_view bytes) {
+  while (!bytes.empty() && console.descriptor >= 0) {
+    const ssize_t written = write(console.descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// Select Graphic Rendition foreground codes of the palette, in palette order: black, blue, green,
+// cyan, red, magenta, brown, light grey, then their bright forms.
+constexpr std::array<int, 16> kForegroundCodes = {30, 34, 32, 36, 31, 35, 33, 37,
+                                                  90, 94, 92, 96, 91, 95, 93, 97};
+
+bool IsCursorControl(std::uint8_t byte) {
+  return byte == '\r' || byte == '\n';
+}
+
+}  // namespace
+
+void SetUpConsole() {
+  console = Console{};
+  const int terminal = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (terminal >= 0) {
+    console.descriptor = terminal;
+    console.is_terminal = true;
+  } else {
+    console.descriptor = STDERR_FILENO;
+    console.is_terminal = isatty(STDERR_FILENO) == 1;
+  }
+  // A console that has gone away (a closed pipe) must not end the process with a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+void SetConsoleColour(int colour) {
+  if (!console.is_terminal) return;
+  const auto code = kForegroundCodes[static_cast<std::size_t>(colour) & 15];
+  WriteAll("\x1b[" + std::to_string(code) + "m");
+  console.colour_set = true;
+}
+
+void WriteConsole(std::string_view cp866_text) {
+  std::string shown;
+  shown.reserve(cp866_text.size() * 3);
+  for (const char c : cp866_text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (IsCursorControl(byte)) {
+      shown += c;
+    } else {
+      shown += cp866::ScreenUtf8(byte);
+    }
+  }
+  WriteAll(shown);
+}
+
+void SoundTone() {
+  if (console.is_terminal) WriteAll("\a");
+}
+
+void RestoreConsoleColour() {
+  if (!console.colour_set) return;
+  WriteAll("\x1b[39m");
+  console.colour_set = false;
+}

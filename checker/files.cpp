@@ -1,0 +1,60 @@
+#include "files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+int OpenRetrying(const std::string& name, int flags, mode_t mode = 0) {
+  int descriptor;
+  do {
+    descriptor = open(name.c_str(), flags | O_CLOEXEC, mode);
+  } while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+FileHandle OpenForReading(const std::string& name) {
+  const int descriptor = OpenRetrying(name, O_RDONLY);
+  return descriptor < 0 ? kNoFile : descriptor;
+}
+
+bool OpensForReadingAndWriting(const std::string& name) {
+  const int descriptor = OpenRetrying(name, O_RDWR);
+  if (descriptor < 0) return false;
+  close(descriptor);
+  return true;
+}
+
+std::ptrdiff_t ReadBytes(FileHandle file, std::uint8_t* buffer, std::size_t size) {
+  ssize_t count;
+  do {
+    count = read(file, buffer, size);
+  } while (count < 0 && errno == EINTR);
+  return count;
+}
+
+void CloseFile(FileHandle file) {
+  close(file);
+}
+
+bool WriteNewFile(const std::string& name, std::string_view contents) {
+  const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (descriptor < 0) return false;
+  const bool written = WriteAll(descriptor, contents);
+  const bool closed = close(descriptor) == 0;
+  return written && closed;
+}

@@ -1,0 +1,47 @@
+// Running the checker, or a piece of it, in a child process and collecting what it showed.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ChildResult {
+  int exit_code = -1;   // -1 when the child did not exit normally
+  std::string console;  // standard error, or everything the terminal received
+  std::string standard_output;
+};
+
+// Runs body in a forked child in a session of its own, so that it has no controlling terminal and
+// its console is standard error; body must end the process. Standard output is collected too.
+ChildResult RunDetached(const std::function<void()>& body);
+
+// Runs body in a forked child whose controlling terminal is a new pseudo-terminal in raw mode, and
+// collects every byte the terminal received.
+ChildResult RunOnTerminal(const std::function<void()>& body);
+
+// Replaces the process image with the built checker, started with the given argv[0] and
+// arguments, after changing to directory.
+[[noreturn]] void ExecChecker(const std::string& directory, const std::string& argv0,
+                              const std::vector<std::string>& arguments);
+
+// The text of a code page 866 byte string in UTF-8: letters and signs above 127 become their
+// Unicode characters, ASCII stays as it is.
+std::string Cp866ToUtf8(const std::string& bytes);
+
+// A fresh directory for one test's files, removed with everything in it at destruction.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory();
+  ~TemporaryDirectory();
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+  const std::string& path() const { return path_; }
+  // Writes a file under the directory, making the directories in its relative name.
+  void Write(const std::string& name, const std::string& contents) const;
+  // The file's bytes, or false when there is no such file.
+  bool Read(const std::string& name, std::string& contents) const;
+
+ private:
+  std::string path_;
+};

@@ -1,0 +1,110 @@
+// The console on a real pseudo-terminal: colours as foreground sequences, the texts as UTF-8, the
+// checker's own line ends, the bell on a failure and the default colour restored at the end.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "check_streams.h"
+#include "child_process.h"
+#include "console.h"
+#include "verdict.h"
+
+namespace {
+
+const std::string kLightGrey = "\x1b[37m";
+const std::string kLightGreen = "\x1b[92m";
+const std::string kLightCyan = "\x1b[96m";
+const std::string kLightRed = "\x1b[91m";
+const std::string kYellow = "\x1b[93m";
+const std::string kDefault = "\x1b[39m";
+
+ChildResult RunCheckerOnTerminal(const std::string& output, const std::string& answer) {
+  TemporaryDirectory directory;
+  directory.Write("in", "");
+  directory.Write("out", output);
+  directory.Write("ans", answer);
+  return RunOnTerminal([&] { ExecChecker(directory.path(), "checker", {"in", "out", "ans"}); });
+}
+
+TEST(TerminalConsole, AcceptanceInLightGreen) {
+  const ChildResult run = RunCheckerOnTerminal("3 4\n", "3 4\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.console, kLightGreen + "ok" + kLightGrey + "  \r\n" + kDefault);
+}
+
+TEST(TerminalConsole, DowngradedAcceptanceInLightCyan) {
+  const ChildResult run = RunCheckerOnTerminal("3 4 5", "3 4");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.console, kLightCyan + "PE Неверный формат вывода" + kLightGrey +
+                             " Лишняя информация в выходном файле \r\n" + kDefault);
+}
+
+TEST(TerminalConsole, WrongAnswerAndPresentationErrorInLightRed) {
+  const ChildResult wrong = RunCheckerOnTerminal("9 9", "5 7");
+  EXPECT_EQ(wrong.exit_code, 1);
+  EXPECT_EQ(wrong.console,
+            kLightRed + "WA Неверный ответ" + kLightGrey + " Error in distance \r\n" + kDefault);
+
+  const ChildResult malformed = RunCheckerOnTerminal("3 x", "3 4");
+  EXPECT_EQ(malformed.exit_code, 2);
+  EXPECT_EQ(malformed.console, kLightRed + "PE Неверный формат вывода" + kLightGrey +
+                                   " Вместо \"x\" ожидалось вещественное число \r\n" + kDefault);
+}
+
+TEST(TerminalConsole, FailureRingsTheBell) {
+  const ChildResult run = RunCheckerOnTerminal("3 4", "");
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, kLightRed + "ОШИБКА" + "\a" + kLightGrey +
+                             " Неожиданный конец файла, ожидалось вещественное число (ans) \r\n" +
+                             kDefault);
+}
+
+TEST(TerminalConsole, UsageTextKeepsItsLineBreak) {
+  TemporaryDirectory directory;
+  const ChildResult run =
+      RunOnTerminal([&] { ExecChecker(directory.path(), "C:\\JUDGE\\CHECK.EXE", {"A.IN"}); });
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, kLightRed + "ОШИБКА\a" + kLightGrey +
+                             " Тестирующая программа должна вызываться со следующими "
+                             "параметрами:\r\nCHECK.EXE <input file> <output file> <answer file> "
+                             "[<result file>] \r\n" +
+                             kDefault);
+}
+
+TEST(TerminalConsole, PartialVerdictInYellow) {
+  const ChildResult run = RunOnTerminal([] {
+    SetUpConsole();
+    Finish(7, ShortString("half"));
+  });
+  EXPECT_EQ(run.exit_code, 7);
+  EXPECT_EQ(run.console,
+            kYellow + "PC1 Частично верный ответ" + kLightGrey + " half \r\n" + kDefault);
+}
+
+TEST(TerminalConsole, ResultFileLeavesTheTerminalUntouched) {
+  TemporaryDirectory directory;
+  directory.Write("in", "");
+  directory.Write("out", "9 9");
+  directory.Write("ans", "3 4");
+  const ChildResult run = RunOnTerminal([&] {
+    ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
+  });
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.console, "");
+}
+
+// Without a controlling terminal the console is standard error: the same text, no sequences, no
+// bell.
+TEST(DetachedConsole, StandardErrorGetsPlainText) {
+  TemporaryDirectory directory;
+  directory.Write("out", "3 4");
+  const ChildResult run = RunDetached([&] {
+    ExecChecker(directory.path(), "checker", {"in", "out", "ans"});
+  });
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, "ОШИБКА Неожиданный конец файла, ожидалось вещественное число (ans) \r\n");
+  EXPECT_EQ(run.standard_output, "");
+}
+
+}  // namespace
