@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Times the whole quadrect process on a typical input against the least that a C solution does
+# (read eight integers with scanf, print one line), both linked the same way, side by side in one
+# hyperfine run, and reports their peak memory. Run by hand; CI does not run it.
+#   bench/quadrect.sh [input file]        (default: examples/rectangles.txt)
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$root/bench/out"
+input="$(realpath "${1:-$root/examples/rectangles.txt}")"
+runs=2000
+mkdir -p "$out"
+
+"$root/scripts/bootstrap" bench
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release >/dev/null)
+quadrect="$root/build/release/solver/quadrect"
+
+# The baseline is linked the way quadrect was built: statically unless the build could not.
+if ldd "$quadrect" >/dev/null 2>&1; then linking=dynamic; link_flag=""; else linking=static; link_flag=-static; fi
+baseline="$out/quadrect_baseline"
+${CC:-cc} -O2 $link_flag -o "$baseline" "$root/bench/quadrect_baseline.c"
+
+echo "input $input:"
+sed 's/^/  /' "$input"
+echo "quadrect prints:"
+"$quadrect" <"$input" | sed 's/^/  /'
+echo "both linked $linking"
+
+feed="$out/quadrect_feed"
+${CC:-cc} -O2 $link_flag -o "$feed" "$root/bench/quadrect_feed.c"
+
+# This hyperfine cannot give a command standard input without a shell, whose start-up is too noisy
+# to subtract. A launcher feeds the input instead; its cost is the time of feeding a program that
+# does nothing minus the time of that program alone, and it is taken off both programs' means.
+echo
+hyperfine -N --warmup 50 --runs "$runs" --export-csv "$out/typical.csv" \
+  -n nothing "$feed" -n "feed nothing" "$feed $input $feed" \
+  -n baseline "$feed $input $baseline" -n quadrect "$feed $input $quadrect"
+awk -F, 'NR > 1 { mean[NR - 1] = $2; sd[NR - 1] = $3 }
+  END {
+    feeding = mean[2] - mean[1]
+    b = mean[3] - feeding; q = mean[4] - feeding
+    printf "launcher cost %.1f µs (taken off both)\n", feeding * 1e6
+    printf "baseline %.1f ± %.1f µs, quadrect %.1f ± %.1f µs, ratio %.3f (uncorrected %.3f)\n",
+           b * 1e6, sd[3] * 1e6, q * 1e6, sd[4] * 1e6, q / b, mean[4] / mean[3]
+  }' "$out/typical.csv"
+
+echo
+for program in "$baseline" "$quadrect"; do
+  peak=$(/usr/bin/time -v "$program" <"$input" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ { print $2 }')
+  echo "peak resident memory of $(basename "$program"): $peak kB"
+done
