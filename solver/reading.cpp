@@ -12,20 +12,24 @@ namespace {
 
 constexpr int end_of_input = -1;
 
-// The input with one byte of lookahead, fetched from the fill function only when needed.
+// The input with one byte of lookahead, fetched from the fill function only when needed. Once
+// the fill function has reported the end, it is not asked again: at a terminal, one end-of-file
+// keystroke ends the input.
 struct input_cursor {
   const byte_fill& fill;
   std::array<char, 256> buffer{};
   std::size_t position = 0;
   std::size_t length = 0;
+  bool ended = false;
 };
 
 int peek(input_cursor& in) {
-  if (in.position == in.length) {
+  if (in.position == in.length && !in.ended) {
     in.position = 0;
     in.length = in.fill(in.buffer);
-    if (in.length == 0) return end_of_input;
+    in.ended = in.length == 0;
   }
+  if (in.ended) return end_of_input;
   return static_cast<unsigned char>(in.buffer[in.position]);
 }
 

@@ -83,17 +83,34 @@ TEST_P(reading, FillsTheRectanglesAsFormattedExtractionWould) {
 INSTANTIATE_TEST_SUITE_P(cases, reading, testing::ValuesIn(reading_cases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// An interactive user types eight numbers and a line feed: the answer must not wait for more.
-using reading_on_demand = fresh_state;
+// At a terminal the input comes a line at a time and a read waits for the next one, so the
+// reader must not ask for more than it needs.
+class reading_on_demand : public fresh_state {
+ protected:
+  // Serves the text, then reports its end at most `ends` times; a further request fails the test.
+  static byte_fill strict(std::string_view text, int ends) {
+    return [rest = serve(text, 4096), ends](std::span<char> buffer) mutable {
+      const std::size_t count = rest(buffer);
+      if (count == 0 && ends-- == 0) ADD_FAILURE() << "input requested after its end";
+      return count;
+    };
+  }
+};
 
 TEST_F(reading_on_demand, StopsAfterTheEighthInteger) {
-  byte_fill line = serve("1 2 3 4 5 6 7 8\n", 4096);
-  read_data([&line](std::span<char> buffer) {
-    const std::size_t count = line(buffer);
-    if (count == 0) ADD_FAILURE() << "input requested after the eighth integer had ended";
-    return count;
-  });
+  read_data(strict("1 2 3 4 5 6 7 8\n", 0));
   EXPECT_EQ(read_values(), (eight{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(reading_on_demand, StopsAtTheFirstEndOfInput) {
+  const std::pair<std::string_view, eight> cases[] = {
+      {"", {}}, {"2 3", {2, 3}}, {"2 3\n", {2, 3}}, {"2 +", {2}}};
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    a = {};
+    read_data(strict(text, 1));
+    EXPECT_EQ(read_values(), expected);
+  }
 }
 
 }  // namespace
