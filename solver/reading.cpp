@@ -53,7 +53,8 @@ std::optional<std::int32_t> read_int(input_cursor& in) {
   if (negative || peek(in) == '+') advance(in);
   if (!is_digit(peek(in))) return std::nullopt;
 
-  // Beyond this magnitude every value is out of range, so the sum stops growing there.
+  // Every magnitude above 2^31 is out of range, so the value stops growing at 2^32 and cannot
+  // overflow, however many digits follow.
   constexpr std::int64_t too_large = std::int64_t{1} << 32;
   std::int64_t magnitude = 0;
   for (int c = peek(in); is_digit(c); c = peek(in)) {
