@@ -8,7 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/bench/out"
 input="$(realpath "${1:-$root/examples/rectangles.txt}")"
-runs=2000
+runs=2000  # per command and round
 mkdir -p "$out"
 
 "$root/scripts/bootstrap" bench
@@ -32,18 +32,47 @@ ${CC:-cc} -O2 $link_flag -o "$feed" "$root/bench/quadrect_feed.c"
 # This hyperfine cannot give a command standard input without a shell, whose start-up is too noisy
 # to subtract. A launcher feeds the input instead; its cost is the time of feeding a program that
 # does nothing minus the time of that program alone, and it is taken off both programs' means.
+# The machine's load drifts while hyperfine runs one command after the other, so the comparison
+# runs in several rounds, every other one in reverse order, and the median round decides.
+summarise() {
+  awk -F, 'NR > 1 { mean[$1] = $2; sd[$1] = $3 }
+    END {
+      feeding = mean["feed nothing"] - mean["nothing"]
+      b = mean["baseline"] - feeding; q = mean["quadrect"] - feeding
+      printf "%.4f %.1f %.1f %.1f %.1f %.1f\n",
+             q / b, b * 1e6, sd["baseline"] * 1e6, q * 1e6, sd["quadrect"] * 1e6, feeding * 1e6
+    }' "$1"
+}
+
+# One round as text: ratio, baseline mean and σ, quadrect mean and σ, launcher cost (µs).
+describe() {
+  awk '{ printf "ratio %.3f: baseline %.1f ± %.1f µs, quadrect %.1f ± %.1f µs (launcher %.1f µs off)\n",
+         $1, $2, $3, $4, $5, $6 }'
+}
+
+commands=(-n nothing "$feed" -n "feed nothing" "$feed $input $feed"
+  -n baseline "$feed $input $baseline" -n quadrect "$feed $input $quadrect")
+reversed=("${commands[@]:9:3}" "${commands[@]:6:3}" "${commands[@]:3:3}" "${commands[@]:0:3}")
+rounds=6
+: >"$out/rounds.txt"
+for round in $(seq "$rounds"); do
+  echo
+  echo "round $round of $rounds"
+  if ((round % 2)); then order=("${commands[@]}"); else order=("${reversed[@]}"); fi
+  hyperfine -N --warmup 50 --runs "$runs" --export-csv "$out/round.csv" "${order[@]}" 2>&1 |
+    grep -E '^Benchmark|Time \(mean'
+  summarise "$out/round.csv" | tee -a "$out/rounds.txt" | describe
+done
+
 echo
-hyperfine -N --warmup 50 --runs "$runs" --export-csv "$out/typical.csv" \
-  -n nothing "$feed" -n "feed nothing" "$feed $input $feed" \
-  -n baseline "$feed $input $baseline" -n quadrect "$feed $input $quadrect"
-awk -F, 'NR > 1 { mean[NR - 1] = $2; sd[NR - 1] = $3 }
+echo "rounds by ratio quadrect / baseline:"
+sort -n "$out/rounds.txt" | describe | sed 's/^/  /'
+sort -n "$out/rounds.txt" | awk '{ r[NR] = $1; b += $2; q += $4 }
   END {
-    feeding = mean[2] - mean[1]
-    b = mean[3] - feeding; q = mean[4] - feeding
-    printf "launcher cost %.1f µs (taken off both)\n", feeding * 1e6
-    printf "baseline %.1f ± %.1f µs, quadrect %.1f ± %.1f µs, ratio %.3f (uncorrected %.3f)\n",
-           b * 1e6, sd[3] * 1e6, q * 1e6, sd[4] * 1e6, q / b, mean[4] / mean[3]
-  }' "$out/typical.csv"
+    median = NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
+    printf "median ratio %.3f; means over all rounds: baseline %.1f µs, quadrect %.1f µs\n",
+           median, b / NR, q / NR
+  }'
 
 echo
 for program in "$baseline" "$quadrect"; do
