@@ -1,4 +1,4 @@
-#include "layouts.hpp"
+#include "layouts.h"
 
 #include <algorithm>
 #include <array>

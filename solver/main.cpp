@@ -1,5 +1,5 @@
-#include "reading.hpp"
-#include "search.hpp"
+#include "reading.h"
+#include "search.h"
 
 int main() {
   read_data();

@@ -1,4 +1,4 @@
-#include "reading.hpp"
+#include "reading.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "state.hpp"
+#include "state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "search.hpp"
+#include "search.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "layouts.hpp"
-#include "state.hpp"
+#include "layouts.h"
+#include "state.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
-#include "reading.hpp"
-#include "search.hpp"
+#include "reading.h"
+#include "search.h"
 
 void read_data() {
   read_data([](std::span<char> buffer) -> std::size_t {

@@ -1,4 +1,4 @@
-#include "state.hpp"
+#include "state.h"
 
 std::array<pr, 4> a;
 std::array<std::int32_t, 4> bs;

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "fresh_state.hpp"
-#include "layouts.hpp"
+#include "fresh_state.h"
+#include "layouts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "fresh_state.hpp"
-#include "reading.hpp"
+#include "fresh_state.h"
+#include "reading.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "state.hpp"
+#include "state.h"
 
 // The five placement patterns. Each orients its four arguments by bs, returns the area of the
 // enclosing rectangle and, in the recording pass (found set), records that rectangle once when its

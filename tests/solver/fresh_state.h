@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state.hpp"
+#include "state.h"
 
 // Gives every test the solver state of a fresh process: everything zero or empty.
 class fresh_state : public testing::Test {
