@@ -7,13 +7,7 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 
-need=()
-command -v hyperfine > /dev/null || need+=(hyperfine)
-[ -x /usr/bin/time ] || need+=(time)
-command -v python3 > /dev/null || need+=(python3)
-if [ ${#need[@]} -gt 0 ]; then
-  apt-get update -qq && apt-get install -y -qq "${need[@]}" > /dev/null
-fi
+scripts/bootstrap bench
 
 cmake --preset release > /dev/null
 cmake --build --preset release -j5 > /dev/null
