@@ -14,9 +14,6 @@ extern "C" void EndAtOnce(int) {
 }  // namespace
 
 void EndOnKeyboardInterrupt() {
-  struct sigaction previous {};
-  sigaction(SIGINT, nullptr, &previous);
-  if (previous.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = EndAtOnce;
   sigemptyset(&action.sa_mask);

@@ -557,7 +557,7 @@ struct InterruptedRun {
   std::string console;
 };
 
-InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int), bool release_fifo) {
+InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int)) {
   TemporaryDirectory directory;
   directory.Write("out", "3 4");
   directory.Write("ans", "3 4");
@@ -581,7 +581,10 @@ InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int), bool release
   }
   EXPECT_TRUE(CheckerBlockedInOpen(child));
   kill(child, SIGINT);
-  if (release_fifo) close(open(fifo.c_str(), O_WRONLY));  // a writer comes and goes
+  // Should the interrupt not end it, a writer that comes and goes lets the checker run on to a
+  // verdict, so that the test fails instead of waiting forever.
+  const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  if (writer >= 0) close(writer);
   InterruptedRun run;
   EXPECT_EQ(waitpid(child, &run.status, 0), child);
   char chunk[256];
@@ -592,19 +595,15 @@ InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int), bool release
   return run;
 }
 
+// Whatever the disposition it inherits, even ignored as in a background job, the keyboard
+// interrupt ends the run at once.
 TEST(CheckerRun, KeyboardInterruptEndsTheRunWith255AndNoVerdict) {
-  const InterruptedRun run = InterruptWhileOpeningAFifo(SIG_DFL, false);
-  ASSERT_TRUE(WIFEXITED(run.status));
-  EXPECT_EQ(WEXITSTATUS(run.status), 255);
-  EXPECT_EQ(run.console, "");
-}
-
-// A checker started with the interrupt ignored (a job in the background) keeps ignoring it.
-TEST(CheckerRun, KeyboardInterruptIgnoredFromTheStartStaysIgnored) {
-  const InterruptedRun run = InterruptWhileOpeningAFifo(SIG_IGN, true);
-  ASSERT_TRUE(WIFEXITED(run.status));
-  EXPECT_EQ(WEXITSTATUS(run.status), 0);
-  EXPECT_EQ(run.console, kOk);
+  for (void (*disposition)(int) : {SIG_DFL, SIG_IGN}) {
+    const InterruptedRun run = InterruptWhileOpeningAFifo(disposition);
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 255);
+    EXPECT_EQ(run.console, "");
+  }
 }
 
 }  // namespace
