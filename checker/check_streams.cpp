@@ -1,7 +1,7 @@
 #include "check_streams.h"
 
 #include "cp866.h"
-#include "real_syntax.h"
+#include "real/real_syntax.h"
 #include "separator_scan.h"
 
 CheckStream inputStream;

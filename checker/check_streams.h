@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "extended_real.h"
-#include "files.h"
+#include "real/extended_real.h"
+#include "platform/files.h"
 #include "short_string.h"
 #include "verdict.h"
 

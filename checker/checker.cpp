@@ -4,10 +4,10 @@
 //   checker <input file> <output file> <answer file> [<result file>]
 
 #include "check_streams.h"
-#include "command_line.h"
-#include "console.h"
-#include "extended_real.h"
-#include "interrupt.h"
+#include "parameters.h"
+#include "platform/console.h"
+#include "real/extended_real.h"
+#include "platform/interrupt.h"
 #include "startup.h"
 #include "tolerance.h"
 #include "verdict.h"
@@ -43,7 +43,7 @@ bool WithinTolerance(ExtendedReal answer, ExtendedReal output) {
 int main(int argc, char** argv) {
   EndOnKeyboardInterrupt();
   SetUpConsole();
-  SetCommandLine(argc, argv);
+  SetCommandLine(ReadCommandLine(argc, argv));
   StartUp();
   CompareDistanceAndTime();
 }

@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "check_streams.h"
-#include "command_line.h"
+#include "parameters.h"
 #include "cp866.h"
 #include "verdict.h"
 

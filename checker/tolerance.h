@@ -2,7 +2,7 @@
 // extended value (0.0199999999999999999995934...).
 #pragma once
 
-#include "extended_real.h"
+#include "real/extended_real.h"
 
 inline constexpr ExtendedReal Tolerance =
     ExtendedReal::FromBytes({0x0A, 0xD7, 0xA3, 0x70, 0x3D, 0x0A, 0xD7, 0xA3, 0xF9, 0x3F});

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "check_streams.h"
-#include "console.h"
+#include "platform/console.h"
 #include "cp866.h"
 
 std::string ResultFileName;

@@ -9,7 +9,7 @@
 
 #include "check_streams.h"
 #include "child_process.h"
-#include "console.h"
+#include "platform/console.h"
 #include "separator_scan.h"
 
 namespace {

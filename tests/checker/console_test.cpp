@@ -7,7 +7,7 @@
 
 #include "check_streams.h"
 #include "child_process.h"
-#include "console.h"
+#include "platform/console.h"
 #include "verdict.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "check_streams.h"
 #include "child_process.h"
-#include "console.h"
-#include "files.h"
+#include "platform/console.h"
+#include "platform/files.h"
 #include "verdict.h"
 
 namespace {

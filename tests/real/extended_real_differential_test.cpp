@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "extended_real.h"
+#include "real/extended_real.h"
 #include "hardware_reference.h"
 #include "test_support.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "extended_real.h"
+#include "real/extended_real.h"
 #include "test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "extended_real.h"
+#include "real/extended_real.h"
 
 using Bytes = ExtendedReal::Bytes;
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "extended_real.h"
+#include "real/extended_real.h"
 #include "hardware_reference.h"
-#include "real_syntax.h"
+#include "real/real_syntax.h"
 #include "test_support.h"
 #include "tolerance.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "extended_real.h"
+#include "real/extended_real.h"
 
 // A positive count from the environment, or the default when the variable is unset or invalid.
 inline long EnvironmentCount(const char* name, long default_count) {

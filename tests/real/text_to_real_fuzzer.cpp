@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "hardware_reference.h"
-#include "real_syntax.h"
+#include "real/real_syntax.h"
 #include "test_support.h"
 
 namespace {

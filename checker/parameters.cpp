@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "parameters.h"
 
 #include <cstddef>
 #include <string>
@@ -6,8 +6,7 @@
 
 namespace {
 
-std::string program_path;
-std::string command_text;
+CommandLine current;
 std::vector<std::string_view> parameters;
 
 bool SeparatesParameters(char c) {
@@ -31,14 +30,9 @@ std::vector<std::string_view> SplitParameters(std::string_view text) {
 
 }  // namespace
 
-void SetCommandLine(int argc, const char* const* argv) {
-  program_path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
-  command_text.clear();
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) command_text += ' ';
-    command_text += argv[i];
-  }
-  parameters = SplitParameters(command_text);
+void SetCommandLine(const CommandLine& command_line) {
+  current = command_line;
+  parameters = SplitParameters(current.text);
 }
 
 int ParamCount() {
@@ -46,7 +40,7 @@ int ParamCount() {
 }
 
 std::string_view ParamStr(int n) {
-  if (n == 0) return program_path;
+  if (n == 0) return current.program_path;
   if (n < 0 || n > ParamCount()) return {};
   return parameters[static_cast<std::size_t>(n - 1)];
 }

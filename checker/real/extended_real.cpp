@@ -1,4 +1,4 @@
-#include "extended_real.h"
+#include "real/extended_real.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "real_syntax.h"
+#include "real/real_syntax.h"
 
 #include <algorithm>
 #include <array>

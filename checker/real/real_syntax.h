@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "extended_real.h"
+#include "real/extended_real.h"
 
 struct RealReading {
   ExtendedReal value;

@@ -1,0 +1,15 @@
+// The command line as the platform hands it to the checker: the program's path, which is
+// parameter 0, and the command text that follows the program's name, split into parameters by the
+// checker itself.
+#pragma once
+
+#include <string>
+
+struct CommandLine {
+  std::string program_path;
+  std::string text;
+};
+
+// argc and argv as main receives them, on platforms that pass the arguments as a vector: the
+// arguments are joined with single blanks into the command text.
+CommandLine ReadCommandLine(int argc, const char* const* argv);

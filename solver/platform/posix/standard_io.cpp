@@ -1,0 +1,28 @@
+#include "platform/standard_io.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+void prepare_standard_io() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+std::size_t read_standard_input(std::span<char> buffer) {
+  for (;;) {
+    const ssize_t count = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (count >= 0) return static_cast<std::size_t>(count);
+    // A read error ends the input, as the end of the file would.
+    if (errno != EINTR) return 0;
+  }
+}
+
+void write_standard_output(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t count = ::write(STDOUT_FILENO, text.data(), text.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(count));
+  }
+}
