@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace cp866 {
@@ -55,14 +56,21 @@ constexpr ScreenTable MakeScreenTable() {
 // The Unicode character that the screen shows for each byte.
 inline constexpr ScreenTable kScreenGlyphs = MakeScreenTable();
 
-// The code page 866 byte of a character of the checker's texts: ASCII stays itself (line ends
-// included), every other character must be one of the code page's letters or signs.
-consteval std::uint8_t ByteOf(char32_t code_point) {
+// The code page 866 byte of a character: ASCII stays itself (line ends included), any other
+// character is looked up among the code page's letters and signs; nullopt when it is not there.
+constexpr std::optional<std::uint8_t> FindByte(char32_t code_point) {
   if (code_point < 0x80) return static_cast<std::uint8_t>(code_point);
   for (std::size_t byte = 0x80; byte < kScreenGlyphs.size(); ++byte) {
     if (kScreenGlyphs[byte] == code_point) return static_cast<std::uint8_t>(byte);
   }
-  throw "character not in code page 866";  // stops the compilation
+  return std::nullopt;
+}
+
+// The byte of a character of the checker's own texts, which must all be in the code page.
+consteval std::uint8_t ByteOf(char32_t code_point) {
+  const std::optional<std::uint8_t> byte = FindByte(code_point);
+  if (!byte) throw "character not in code page 866";  // stops the compilation
+  return *byte;
 }
 
 // A fixed text as code page 866 bytes.

@@ -6,6 +6,7 @@
 #include "check_streams.h"
 #include "platform/console.h"
 #include "cp866.h"
+#include "platform/file_names.h"
 
 std::string ResultFileName;
 
@@ -101,7 +102,7 @@ std::string ResultFileContents(const Verdict& verdict) {
 
 void WriteResultFile(Verdict& verdict) {
   if (!WriteNewFile(ResultFileName, ResultFileContents(verdict))) {
-    ReportFailure(verdict, ShortString(kCannotWriteResult) + ResultFileName);
+    ReportFailure(verdict, ShortString(kCannotWriteResult) + FileNameInCp866(ResultFileName));
   }
 }
 
