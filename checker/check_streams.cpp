@@ -80,7 +80,9 @@ void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
 }
 
 void ProbeFile(const std::string& name) {
-  if (!OpensForReadingAndWriting(name)) Finish(rcFail, ShortString(kOpenError) + FileNameInCp866(name));
+  if (!OpensForReadingAndWriting(name)) {
+    Finish(rcFail, ShortString(kOpenError) + FileNameInCp866(name));
+  }
 }
 
 void CloseStream(CheckStream& stream) {

@@ -1,63 +1,13 @@
 // Runs the built quadrect as a child process with the input on standard input.
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include <gtest/gtest.h>
+#include "run_program.h"
 
 namespace {
-
-struct run_result {
-  std::string out;
-  std::string err;
-  int status;
-};
-
-using temporary_file = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-temporary_file make_temporary() {
-  return {std::tmpfile(), &std::fclose};
-}
-
-std::string contents(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  for (int c = std::getc(file); c != EOF; c = std::getc(file)) text += static_cast<char>(c);
-  return text;
-}
-
-run_result run_quadrect(std::string_view input) {
-  const temporary_file in = make_temporary(), out = make_temporary(), err = make_temporary();
-  std::fwrite(input.data(), 1, input.size(), in.get());
-  std::fflush(in.get());
-  std::rewind(in.get());
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fileno(in.get()), STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
-  char program[] = QUADRECT_PATH;
-  char* const argv[] = {program, nullptr};
-  char* const envp[] = {nullptr};
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, envp);
-  posix_spawn_file_actions_destroy(&actions);
-  run_result result{"", "", -1};
-  if (spawned != 0 || waitpid(child, &result.status, 0) != child) {
-    ADD_FAILURE() << "could not run " << program;
-    return result;
-  }
-  result.out = contents(out.get());
-  result.err = contents(err.get());
-  return result;
-}
 
 struct program_case {
   const char* name;
@@ -112,11 +62,10 @@ const program_case program_cases[] = {
 class program : public testing::TestWithParam<program_case> {};
 
 TEST_P(program, PrintsTheMinimumAndItsRectanglesAndNothingElse) {
-  const run_result result = run_quadrect(GetParam().input);
+  const run_result result = run_program(QUADRECT_PATH, GetParam().input);
   EXPECT_EQ(result.out, GetParam().output);
   EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(WIFEXITED(result.status) && WEXITSTATUS(result.status) == 0)
-      << "wait status " << result.status;
+  EXPECT_EQ(result.exit_code, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, program, testing::ValuesIn(program_cases),

@@ -82,7 +82,7 @@ std::wstring ScreenGlyphs(std::string_view cp866_text) {
   for (const char c : cp866_text) {
     const auto value = static_cast<std::uint8_t>(c);
     glyphs += IsCursorControl(value) ? static_cast<wchar_t>(value)
-                                    : static_cast<wchar_t>(cp866::kScreenGlyphs[value]);
+                                     : static_cast<wchar_t>(cp866::kScreenGlyphs[value]);
   }
   return glyphs;
 }
