@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace cp866 {
@@ -131,6 +132,26 @@ inline constexpr std::array<Utf8Glyph, 256> kUtf8Glyphs = MakeUtf8Glyphs();
 // How the screen shows a byte, as UTF-8.
 constexpr std::string_view ScreenUtf8(std::uint8_t byte) {
   return kUtf8Glyphs[byte].View();
+}
+
+// Carriage return and line feed move the cursor on the screen; every other byte shows as a glyph.
+constexpr bool MovesTheCursor(std::uint8_t byte) {
+  return byte == '\r' || byte == '\n';
+}
+
+// A text as the screen shows it, in UTF-8, its line ends kept.
+inline std::string ScreenUtf8Text(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size() * 3);
+  for (const char c : text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (MovesTheCursor(byte)) {
+      shown += c;
+    } else {
+      shown += ScreenUtf8(byte);
+    }
+  }
+  return shown;
 }
 
 }  // namespace cp866

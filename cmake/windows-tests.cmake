@@ -11,8 +11,12 @@ set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 add_subdirectory(${JUDGE_GOOGLETEST_SOURCES} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
 # The first program that wine starts sets up its prefix (WINEPREFIX, or ~/.wine), which takes
-# longer than the test discovery after each build waits: it is done here, once.
+# longer than the test discovery after each build waits: it is done here, once. Its output goes to
+# a file, not a pipe: the services that wine starts with the prefix keep their inherited handles
+# open for as long as the wine server runs.
 if(CMAKE_CROSSCOMPILING_EMULATOR)
   execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} cmd.exe /c exit
-    INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET)
+    INPUT_FILE /dev/null
+    OUTPUT_FILE ${CMAKE_BINARY_DIR}/wine-prefix-setup.log
+    ERROR_FILE ${CMAKE_BINARY_DIR}/wine-prefix-setup.log)
 endif()

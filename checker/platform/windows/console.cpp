@@ -70,10 +70,6 @@ void WriteAllToFile(std::string_view bytes) {
   }
 }
 
-bool IsCursorControl(std::uint8_t value) {
-  return value == '\r' || value == '\n';
-}
-
 // The screen's glyphs as UTF-16 for the console, whatever its code page; all of them lie in the
 // Basic Multilingual Plane.
 std::wstring ScreenGlyphs(std::string_view cp866_text) {
@@ -81,25 +77,10 @@ std::wstring ScreenGlyphs(std::string_view cp866_text) {
   glyphs.reserve(cp866_text.size());
   for (const char c : cp866_text) {
     const auto value = static_cast<std::uint8_t>(c);
-    glyphs += IsCursorControl(value) ? static_cast<wchar_t>(value)
-                                     : static_cast<wchar_t>(cp866::kScreenGlyphs[value]);
+    glyphs += cp866::MovesTheCursor(value) ? static_cast<wchar_t>(value)
+                                           : static_cast<wchar_t>(cp866::kScreenGlyphs[value]);
   }
   return glyphs;
-}
-
-// The same glyphs as UTF-8, for a standard error that is no console.
-std::string ScreenUtf8(std::string_view cp866_text) {
-  std::string shown;
-  shown.reserve(cp866_text.size() * 3);
-  for (const char c : cp866_text) {
-    const auto value = static_cast<std::uint8_t>(c);
-    if (IsCursorControl(value)) {
-      shown += c;
-    } else {
-      shown += cp866::ScreenUtf8(value);
-    }
-  }
-  return shown;
 }
 
 }  // namespace
@@ -129,7 +110,7 @@ void WriteConsole(std::string_view cp866_text) {
   if (console.is_console) {
     WriteAllToConsole(ScreenGlyphs(cp866_text));
   } else if (console.handle != nullptr && console.handle != INVALID_HANDLE_VALUE) {
-    WriteAllToFile(ScreenUtf8(cp866_text));
+    WriteAllToFile(cp866::ScreenUtf8Text(cp866_text));
   }
 }
 
