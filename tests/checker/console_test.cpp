@@ -31,11 +31,13 @@ ChildResult RunCheckerOnTerminal(const std::string& output, const std::string& a
   directory.Write("in", "");
   directory.Write("out", output);
   directory.Write("ans", answer);
-  return RunOnTerminal(
-      [&] { ExecChecker(directory.path(), "checker", {"in", "out", "ans"}, environment); });
+  return RunOnTerminal([&] {
+    ExecChecker(directory.path(), "checker", {"in", "out", "ans"}, environment);
+  });
 }
 
-const std::string kMissingAnswer = " Неожиданный конец файла, ожидалось вещественное число (ans) \r\n";
+const std::string kMissingAnswer =
+    " Неожиданный конец файла, ожидалось вещественное число (ans) \r\n";
 
 TEST(TerminalConsole, AcceptanceInLightGreen) {
   const ChildResult run = RunCheckerOnTerminal("3 4\n", "3 4\n");
@@ -77,12 +79,8 @@ TEST(TerminalConsole, EnvironmentCanRefuseTheColours) {
     std::vector<std::string> environment;
     std::string console;
   } cases[] = {
-      {{"NO_COLOR=1"}, plain},
-      {{"TERM=dumb"}, plain},
-      {{"NO_COLOR=1", "TERM=xterm"}, plain},
-      {{"NO_COLOR="}, coloured},
-      {{"TERM=xterm"}, coloured},
-      {{"TERM=dumber"}, coloured},
+      {{"NO_COLOR=1"}, plain},   {{"TERM=dumb"}, plain},     {{"NO_COLOR=1", "TERM=xterm"}, plain},
+      {{"NO_COLOR="}, coloured}, {{"TERM=xterm"}, coloured}, {{"TERM=dumber"}, coloured},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(testing::PrintToString(row.environment));
