@@ -28,3 +28,8 @@ void SoundTone();
 // Gives the terminal back its default foreground colour, if a colour was set; called after the
 // last console write.
 void RestoreConsoleColour();
+
+// Not the console: writes the text as it is to standard output, which the checker uses only to
+// answer a request for its usage or version. Called after SetUpConsole, so that a reader that has
+// gone away does not end the process either; a failed write drops the rest, unreported.
+void WriteStandardOutput(std::string_view text);

@@ -24,13 +24,17 @@ Console console;
 
 // Writes every byte, whatever the descriptor accepts per call. Errors are dropped: the verdict
 // is carried by the exit code and the result file, never by the console.
-void WriteAll(std::string_view bytes) {
-  while (!bytes.empty() && console.descriptor >= 0) {
-    const ssize_t written = write(console.descriptor, bytes.data(), bytes.size());
+void WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty() && descriptor >= 0) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+}
+
+void WriteAll(std::string_view bytes) {
+  WriteAll(console.descriptor, bytes);
 }
 
 // Select Graphic Rendition foreground codes of the palette, in palette order: black, blue, green,
@@ -93,4 +97,8 @@ void RestoreConsoleColour() {
   if (!console.colour_set) return;
   WriteAll("\x1b[39m");
   console.colour_set = false;
+}
+
+void WriteStandardOutput(std::string_view text) {
+  WriteAll(STDOUT_FILENO, text);
 }
