@@ -15,20 +15,16 @@ ChildResult RunChecker(const std::vector<std::string>& arguments) {
   return RunDetached([&] { ExecChecker(directory.path(), "checker", arguments); });
 }
 
-bool HasLineStartingWith(const std::string& text, const std::string& start) {
-  return text.starts_with(start) || text.find("\n" + start) != std::string::npos;
-}
-
 TEST(CheckerInformation, HelpGivesTheCallFormAndEveryExitCode) {
   const ChildResult run = RunChecker({"--help"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.console, "");
   const std::string& help = run.standard_output;
-  EXPECT_TRUE(HasLineStartingWith(
-      help, "Usage: checker <input file> <output file> <answer file> [<result file>]\n"))
+  EXPECT_TRUE(
+      help.starts_with("Usage: checker <input file> <output file> <answer file> [<result file>]\n"))
       << help;
-  for (const char* code : {"  0 ", "  1 ", "  2 ", "  5 ", "  255 "}) {
-    EXPECT_TRUE(HasLineStartingWith(help, code)) << "exit code" << code << "in\n" << help;
+  for (const std::string code : {"0", "1", "2", "5", "255"}) {
+    EXPECT_NE(help.find("\n  " + code + " "), std::string::npos) << "exit code " << code;
   }
   EXPECT_TRUE(help.ends_with("\nSee checker(1).\n")) << help;
 }
