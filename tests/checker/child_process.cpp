@@ -95,6 +95,8 @@ ChildResult RunOnTerminal(const std::function<void()>& body) {
     // Standard error is the console; standard output goes elsewhere, to show that it is not used.
     const int nothing = open("/dev/null", O_WRONLY);
     dup2(nothing, STDOUT_FILENO);
+    // The colours must not depend on the environment the tests were started in.
+    clearenv();
     RunChildBody(body);
   }
   ChildResult result;

@@ -16,8 +16,8 @@ struct ChildResult {
 ChildResult RunDetached(const std::function<void()>& body);
 
 // Runs body in a forked child whose controlling terminal and standard error are a new
-// pseudo-terminal in raw mode (standard output goes nowhere), and collects every byte the terminal
-// received.
+// pseudo-terminal in raw mode (standard output goes nowhere), with an empty environment, and
+// collects every byte the terminal received.
 ChildResult RunOnTerminal(const std::function<void()>& body);
 
 // Replaces the process image with the built checker, started with the given argv[0] and
