@@ -141,8 +141,8 @@ TEST(TerminalConsole, RedirectedStandardErrorGetsThePlainTextInstead) {
   EXPECT_EQ(logged, "ОШИБКА" + kMissingAnswer);
 }
 
-// Without a controlling terminal the console is standard error: the same text, no sequences, no
-// bell.
+// Standard error that is no terminal gets the same text without sequences or bell; standard output
+// gets nothing.
 TEST(DetachedConsole, StandardErrorGetsPlainText) {
   TemporaryDirectory directory;
   directory.Write("out", "3 4");
