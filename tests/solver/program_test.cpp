@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ std::string contents(std::FILE* file) {
   return text;
 }
 
-run_result run_quadrect(std::string_view input) {
+run_result run_quadrect(std::string_view input, const std::vector<std::string>& arguments = {}) {
   const temporary_file in = make_temporary(), out = make_temporary(), err = make_temporary();
   std::fwrite(input.data(), 1, input.size(), in.get());
   std::fflush(in.get());
@@ -44,10 +45,12 @@ run_result run_quadrect(std::string_view input) {
   posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
   char program[] = QUADRECT_PATH;
-  char* const argv[] = {program, nullptr};
+  std::vector<char*> argv = {program};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   char* const envp[] = {nullptr};
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, envp);
+  const int spawned = posix_spawn(&child, program, &actions, nullptr, argv.data(), envp);
   posix_spawn_file_actions_destroy(&actions);
   run_result result{"", "", -1};
   if (spawned != 0 || waitpid(child, &result.status, 0) != child) {
@@ -109,17 +112,51 @@ const program_case program_cases[] = {
      "-27670116097679425536\n-6442450944 4294967294\n-4294967296 6442450941\n"},
 };
 
+bool exited_with_zero(int status) {
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 class program : public testing::TestWithParam<program_case> {};
 
 TEST_P(program, PrintsTheMinimumAndItsRectanglesAndNothingElse) {
   const run_result result = run_quadrect(GetParam().input);
   EXPECT_EQ(result.out, GetParam().output);
   EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(WIFEXITED(result.status) && WEXITSTATUS(result.status) == 0)
-      << "wait status " << result.status;
+  EXPECT_TRUE(exited_with_zero(result.status)) << "wait status " << result.status;
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, program, testing::ValuesIn(program_cases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A lone --help or --version is answered instead of the search; the input is not read.
+TEST(information, HelpGivesTheCallFormAndTheExitStatus) {
+  const run_result result = run_quadrect("1 2 2 3 3 4 4 5\n", {"--help"});
+  EXPECT_TRUE(exited_with_zero(result.status)) << "wait status " << result.status;
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(result.out.starts_with("Usage: quadrect < FILE\n")) << result.out;
+  EXPECT_NE(result.out.find("\nExit status is always 0.\n"), std::string::npos) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\nSee quadrect(1).\n")) << result.out;
+}
+
+TEST(information, VersionIsTheProjectVersion) {
+  const run_result result = run_quadrect("1 2 2 3 3 4 4 5\n", {"--version"});
+  EXPECT_TRUE(exited_with_zero(result.status)) << "wait status " << result.status;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, "quadrect " JUDGE_VERSION "\n");
+}
+
+// Any other arguments are ignored: the input is read and answered as always.
+TEST(information, OtherArgumentsAreIgnored) {
+  const std::vector<std::string> cases[] = {
+      {"--help", "--version"}, {"--version", "x"}, {"--HELP"}, {"-h"}, {" --help"}, {""},
+  };
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    const run_result result = run_quadrect("1 2 2 3 3 4 4 5\n", arguments);
+    EXPECT_TRUE(exited_with_zero(result.status)) << "wait status " << result.status;
+    EXPECT_EQ(result.out, "40\n4 10\n5 8\n");
+    EXPECT_EQ(result.err, "");
+  }
+}
 
 }  // namespace
