@@ -1,13 +1,16 @@
 #include "verdict.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "check_streams.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "cp866.h"
 
 std::string ResultFileName;
+std::array<std::string, 3> CheckedFileNames;
 
 namespace {
 
@@ -99,8 +102,24 @@ std::string ResultFileContents(const Verdict& verdict) {
   return contents;
 }
 
+// The file that a stream checks: the one it has open or, before it is opened, the one its name
+// leads to now.
+std::optional<FileIdentity> CheckedFile(const CheckStream& stream, const std::string& name) {
+  return stream.isOpen ? IdentifyOpenFile(stream.textFile.handle) : IdentifyFile(name);
+}
+
+// Whether the name leads to the test's input, the contestant's output or the reference answer, by
+// whatever path or link.
+bool IsCheckedFile(const std::string& name) {
+  const std::optional<FileIdentity> file = IdentifyFile(name);
+  return file && (file == CheckedFile(inputStream, CheckedFileNames[roleInput]) ||
+                  file == CheckedFile(outputStream, CheckedFileNames[roleOutput]) ||
+                  file == CheckedFile(answerStream, CheckedFileNames[roleAnswer]));
+}
+
+// A result file that is one of the checked files cannot be created: writing it would destroy it.
 void WriteResultFile(Verdict& verdict) {
-  if (!WriteNewFile(ResultFileName, ResultFileContents(verdict))) {
+  if (IsCheckedFile(ResultFileName) || !WriteNewFile(ResultFileName, ResultFileContents(verdict))) {
     ReportFailure(verdict, ShortString(kCannotWriteResult) + ResultFileName);
   }
 }

@@ -3,6 +3,7 @@
 // verdict's exit code.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,11 @@ inline constexpr ResultCode rcPartialBase = 6;  // partial verdict n is rcPartia
 // The result file to write, or empty for the console. The whole name is kept for creating the
 // file; only the texts that quote it are cut at 255 characters.
 extern std::string ResultFileName;
+
+// The names of the test's input, the contestant's output and the reference answer (parameters 1
+// to 3), known before any of them is opened. The result file is never one of these files: a result
+// file name that leads to one is a result file that cannot be created.
+extern std::array<std::string, 3> CheckedFileNames;
 
 // An acceptance (rcOk) first asks outputStream whether only separators are left, and becomes a
 // presentation error otherwise. A failure (rcFail, or the invalid 3 and 4) always goes to the
