@@ -38,7 +38,8 @@ constexpr int kYellow = 14;
 struct Verdict {
   ResultCode code;
   ShortString comment;
-  ShortString description;  // the verdict text last shown
+  ShortString description;          // the verdict text last shown
+  std::string requestedResultFile;  // ResultFileName on entry, kept when a failure empties it
 };
 
 void ShowVerdict(Verdict& verdict, int colour, ShortString text) {
@@ -124,10 +125,16 @@ void WriteResultFile(Verdict& verdict) {
   }
 }
 
+// After a failure no file of the requested name may read as a verdict, whether an earlier run left
+// it or this one wrote it partway. Only a regular file goes, and never a checked one.
+void RemoveResultFile(const std::string& name) {
+  if (!name.empty() && !IsCheckedFile(name)) RemoveIfRegularFile(name);
+}
+
 }  // namespace
 
 void Finish(ResultCode code, ShortString comment) {
-  Verdict verdict{code, comment, {}};
+  Verdict verdict{code, comment, {}, ResultFileName};
   ChooseVerdict(verdict);
   if (!ResultFileName.empty()) WriteResultFile(verdict);
   const bool result_file_written = !ResultFileName.empty();
@@ -135,7 +142,10 @@ void Finish(ResultCode code, ShortString comment) {
     ShowVerdict(verdict, kLightGrey, ShortString(" ") + verdict.comment + " \r\n");
   }
   RestoreConsoleColour();
-  if (verdict.code == rcFail) std::exit(rcFail);
+  if (verdict.code == rcFail) {
+    RemoveResultFile(verdict.requestedResultFile);
+    std::exit(rcFail);
+  }
   CloseStream(inputStream);
   CloseStream(outputStream);
   CloseStream(answerStream);

@@ -1,5 +1,5 @@
 // Files by name, as the checker uses them: read sequentially, probed for writing, the result file
-// created whole, and files told apart by identity. Names are used exactly as given,
+// created whole or removed, and files told apart by identity. Names are used exactly as given,
 // however long.
 #pragma once
 
@@ -44,3 +44,8 @@ std::optional<FileIdentity> IdentifyFile(const std::string& name);
 
 // The identity of an open file; nullopt when the system cannot tell it.
 std::optional<FileIdentity> IdentifyOpenFile(FileHandle file);
+
+// Removes the name when it leads to a regular file; a link to one goes, the file it leads to stays.
+// Anything else stays as it is: a directory, a device, a pipe, a dangling link, no file at all.
+// Whether the removal worked is of no interest to the checker.
+void RemoveIfRegularFile(const std::string& name);

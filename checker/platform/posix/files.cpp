@@ -75,3 +75,8 @@ std::optional<FileIdentity> IdentifyOpenFile(FileHandle file) {
   if (fstat(file, &status) != 0) return std::nullopt;
   return IdentityOf(status);
 }
+
+void RemoveIfRegularFile(const std::string& name) {
+  struct stat status {};
+  if (stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode)) unlink(name.c_str());
+}
