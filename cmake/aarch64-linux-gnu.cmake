@@ -18,3 +18,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 # through the kernel's binfmt_misc entry for arm64 (scripts/bootstrap arm64 registers it).
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
+
+set(binfmt_entry /proc/sys/fs/binfmt_misc/qemu-aarch64)
+if(EXISTS ${binfmt_entry})
+  file(STRINGS ${binfmt_entry} binfmt_state LIMIT_COUNT 1)
+endif()
+if(NOT CMAKE_IN_TRY_COMPILE AND NOT binfmt_state STREQUAL "enabled")
+  message(WARNING "arm64 programs do not start on this machine (no enabled binfmt_misc entry for "
+                  "qemu-aarch64), so the tests that run the checker and quadrect will fail; "
+                  "scripts/bootstrap arm64 makes the entry")
+endif()
