@@ -1,0 +1,45 @@
+# Installation of both programs and their manual pages, and the Debian package made from it.
+
+include(GNUInstallDirs)
+
+install(TARGETS quadrect checker RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The manual pages carry the project's version in their footer.
+foreach(page quadrect.1 checker.1)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.in ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+set(JUDGE_PACKAGE_MAINTAINER
+  "Seed 572a1000 maintainers <maintainers@users.noreply.c-seed-572a1000.example>"
+  CACHE STRING "Maintainer named in the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quadrect-checker)
+set(CPACK_PACKAGE_VENDOR "quadrect and checker maintainers")
+set(CPACK_PACKAGE_CONTACT "${JUDGE_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "rectangle packing solver and distance-and-time answer checker for judges")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Two stand-alone programs for judging solutions to a programming problem.
+quadrect reads four rectangles and prints the smallest enclosing area that five
+placement patterns reach, with every enclosing rectangle of that area.
+checker compares a contestant's distance and time with the reference answer
+within an absolute tolerance of 0.02 in 80-bit extended arithmetic, and reports
+its verdict through its exit code, on standard error, or in a result file.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${JUDGE_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Dependencies come from the shared libraries the programs load: none when they are linked
+# statically. Finding them takes dpkg-shlibdeps and file (scripts/bootstrap package).
+find_program(JUDGE_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(JUDGE_FILE file)
+mark_as_advanced(JUDGE_DPKG_SHLIBDEPS JUDGE_FILE)
+if(JUDGE_DPKG_SHLIBDEPS AND JUDGE_FILE)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build/")
+
+include(CPack)
