@@ -4,17 +4,23 @@ include(GNUInstallDirs)
 
 install(TARGETS quadrect checker RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The manual pages carry the project's version in their footer.
+# The manual pages carry the project's version in their footer. Windows has no man.
 foreach(page quadrect.1 checker.1)
   configure_file(${PROJECT_SOURCE_DIR}/man/${page}.in ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  if(NOT WIN32)
+    install(FILES ${PROJECT_BINARY_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
 endforeach()
 
 set(JUDGE_PACKAGE_MAINTAINER
   "Seed 572a1000 maintainers <maintainers@users.noreply.c-seed-572a1000.example>"
   CACHE STRING "Maintainer named in the Debian package")
 
-set(CPACK_GENERATOR DEB)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_PACKAGE_NAME quadrect-checker)
 set(CPACK_PACKAGE_VENDOR "quadrect and checker maintainers")
 set(CPACK_PACKAGE_CONTACT "${JUDGE_PACKAGE_MAINTAINER}")
@@ -32,6 +38,18 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${JUDGE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg names the architecture of this machine; a cross build names its target's.
+if(CMAKE_CROSSCOMPILING)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|amd64|AMD64)$")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE i386)
+  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^armv7")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE armhf)
+  endif()
+endif()
 # Dependencies come from the shared libraries the programs load: none when they are linked
 # statically. Finding them takes dpkg-shlibdeps and file (scripts/bootstrap package).
 find_program(JUDGE_DPKG_SHLIBDEPS dpkg-shlibdeps)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build and checks its files and its control fields.
-# Usage: package_test.sh CPACK BUILD_DIR VERSION
+# Usage: package_test.sh CPACK BUILD_DIR VERSION [ARCHITECTURE]
+# The architecture is that of this machine unless a cross build names its target's.
 set -euo pipefail
-cpack=$1 build=$2 version=$3
+cpack=$1 build=$2 version=$3 architecture=${4:-}
 if ! command -v dpkg-deb >/dev/null || ! command -v dpkg >/dev/null; then
   echo "SKIP: dpkg-deb is not installed; Debian packages are made on Debian"
   exit 77
@@ -13,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
-architecture=$(dpkg --print-architecture)
+[ -n "$architecture" ] || architecture=$(dpkg --print-architecture)
 deb=$work/quadrect-checker_${version}_$architecture.deb
 [ -f "$deb" ] || fail "no $(basename "$deb") was made: $(ls "$work")"
 
