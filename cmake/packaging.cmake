@@ -4,13 +4,33 @@ include(GNUInstallDirs)
 
 install(TARGETS quadrect checker RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The manual pages carry the project's version in their footer. Windows has no man.
+# The manual pages carry the project's version in their footer. They are installed compressed,
+# as Debian keeps them, where gzip is at hand (-n: the same bytes on every build). Windows has no
+# man.
+find_program(JUDGE_GZIP gzip)
+mark_as_advanced(JUDGE_GZIP)
+if(JUDGE_GZIP)
+  set(JUDGE_MANUAL_PAGE_SUFFIX .gz)
+else()
+  set(JUDGE_MANUAL_PAGE_SUFFIX "")
+endif()
+set(installed_pages)
 foreach(page quadrect.1 checker.1)
-  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.in ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
-  if(NOT WIN32)
-    install(FILES ${PROJECT_BINARY_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(configured ${PROJECT_BINARY_DIR}/man/${page})
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.in ${configured} @ONLY)
+  if(JUDGE_GZIP)
+    add_custom_command(OUTPUT ${configured}.gz
+      COMMAND ${JUDGE_GZIP} -9nkf ${configured}
+      DEPENDS ${configured}
+      COMMENT "Compressing the manual page ${page}"
+      VERBATIM)
   endif()
+  list(APPEND installed_pages ${configured}${JUDGE_MANUAL_PAGE_SUFFIX})
 endforeach()
+if(NOT WIN32)
+  add_custom_target(manual_pages ALL DEPENDS ${installed_pages})
+  install(FILES ${installed_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 
 set(JUDGE_PACKAGE_MAINTAINER
   "Seed 572a1000 maintainers <maintainers@users.noreply.c-seed-572a1000.example>"

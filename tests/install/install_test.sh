@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and runs each installed program once on the examples.
-# Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR EXE_SUFFIX WITH_MANUAL_PAGES [EMULATOR...]
+# Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR EXE_SUFFIX WITH_MANUAL_PAGES PAGE_SUFFIX
+#        [EMULATOR...]
 set -euo pipefail
-cmake=$1 build=$2 source=$3 suffix=$4 with_pages=$5
-shift 5
+cmake=$1 build=$2 source=$3 suffix=$4 with_pages=$5 page_suffix=$6
+shift 6
 emulator=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,9 +18,11 @@ for program in "$quadrect" "$checker"; do
 done
 if [ "$with_pages" = 1 ]; then
   for page in quadrect checker; do
-    file=$prefix/share/man/man1/$page.1
-    [ -f "$file" ] || fail "share/man/man1/$page.1 is not installed"
-    ! grep -q '@[A-Z_]*@' "$file" || fail "$page.1 still holds a placeholder"
+    file=$prefix/share/man/man1/$page.1$page_suffix
+    [ -f "$file" ] || fail "share/man/man1/$page.1$page_suffix is not installed"
+    if [ -n "$page_suffix" ]; then text=$(gzip -dc "$file"); else text=$(cat "$file"); fi
+    grep -q "^\.TH ${page^^} 1 " <<<"$text" || fail "$page.1$page_suffix is not its manual page"
+    ! grep -q '@[A-Z_]*@' <<<"$text" || fail "$page.1 still holds a placeholder"
   done
 fi
 run() { "${emulator[@]}" "$@"; }

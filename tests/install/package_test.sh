@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build and checks its files and its control fields.
-# Usage: package_test.sh CPACK BUILD_DIR VERSION [ARCHITECTURE]
+# Usage: package_test.sh CPACK BUILD_DIR VERSION PAGE_SUFFIX [ARCHITECTURE]
 # The architecture is that of this machine unless a cross build names its target's.
 set -euo pipefail
-cpack=$1 build=$2 version=$3 architecture=${4:-}
+cpack=$1 build=$2 version=$3 page_suffix=$4 architecture=${5:-}
 if ! command -v dpkg-deb >/dev/null || ! command -v dpkg >/dev/null; then
   echo "SKIP: dpkg-deb is not installed; Debian packages are made on Debian"
   exit 77
@@ -20,7 +20,8 @@ deb=$work/quadrect-checker_${version}_$architecture.deb
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort >"$work/files"
 printf '%s\n' ./usr/bin/checker ./usr/bin/quadrect \
-  ./usr/share/man/man1/checker.1 ./usr/share/man/man1/quadrect.1 >"$work/expected"
+  "./usr/share/man/man1/checker.1$page_suffix" "./usr/share/man/man1/quadrect.1$page_suffix" \
+  >"$work/expected"
 diff "$work/expected" "$work/files" || fail "the package holds other files"
 
 field() { dpkg-deb -f "$deb" "$1"; }
