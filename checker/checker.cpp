@@ -2,8 +2,10 @@
 // absolute tolerance of 0.02 in 80-bit extended arithmetic.
 //
 //   checker <input file> <output file> <answer file> [<result file>]
+//   checker --help | --version
 
 #include "check_streams.h"
+#include "help.h"
 #include "parameters.h"
 #include "platform/console.h"
 #include "real/extended_real.h"
@@ -44,6 +46,10 @@ int main(int argc, char** argv) {
   EndOnKeyboardInterrupt();
   SetUpConsole();
   SetCommandLine(ReadCommandLine(argc, argv));
+  if (const std::string_view information = RequestedInformation(); !information.empty()) {
+    WriteStandardOutput(information);
+    return 0;
+  }
   StartUp();
   CompareDistanceAndTime();
 }

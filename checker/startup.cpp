@@ -33,6 +33,7 @@ void StartUp() {
   const int count = ParamCount();
   if (count != 3 && count != 4) FailUsage();
   ResultFileName = count == 4 ? ParamStr(4) : "";
+  CheckedFileNames = {std::string(ParamStr(1)), std::string(ParamStr(2)), std::string(ParamStr(3))};
   OpenStream(inputStream, ParamStr(1), roleInput);
   OpenStream(outputStream, ParamStr(2), roleOutput);
   OpenStream(answerStream, ParamStr(3), roleAnswer);

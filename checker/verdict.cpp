@@ -1,14 +1,17 @@
 #include "verdict.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "check_streams.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "cp866.h"
 #include "platform/file_names.h"
 
 std::string ResultFileName;
+std::array<std::string, 3> CheckedFileNames;
 
 namespace {
 
@@ -36,7 +39,8 @@ constexpr int kYellow = 14;
 struct Verdict {
   ResultCode code;
   ShortString comment;
-  ShortString description;  // the verdict text last shown
+  ShortString description;          // the verdict text last shown
+  std::string requestedResultFile;  // ResultFileName on entry, kept when a failure empties it
 };
 
 void ShowVerdict(Verdict& verdict, int colour, ShortString text) {
@@ -100,16 +104,38 @@ std::string ResultFileContents(const Verdict& verdict) {
   return contents;
 }
 
+// The file that a stream checks: the one it has open or, before it is opened, the one its name
+// leads to now.
+std::optional<FileIdentity> CheckedFile(const CheckStream& stream, const std::string& name) {
+  return stream.isOpen ? IdentifyOpenFile(stream.textFile.handle) : IdentifyFile(name);
+}
+
+// Whether the name leads to the test's input, the contestant's output or the reference answer, by
+// whatever path or link.
+bool IsCheckedFile(const std::string& name) {
+  const std::optional<FileIdentity> file = IdentifyFile(name);
+  return file && (file == CheckedFile(inputStream, CheckedFileNames[roleInput]) ||
+                  file == CheckedFile(outputStream, CheckedFileNames[roleOutput]) ||
+                  file == CheckedFile(answerStream, CheckedFileNames[roleAnswer]));
+}
+
+// A result file that is one of the checked files cannot be created: writing it would destroy it.
 void WriteResultFile(Verdict& verdict) {
-  if (!WriteNewFile(ResultFileName, ResultFileContents(verdict))) {
+  if (IsCheckedFile(ResultFileName) || !WriteNewFile(ResultFileName, ResultFileContents(verdict))) {
     ReportFailure(verdict, ShortString(kCannotWriteResult) + FileNameInCp866(ResultFileName));
   }
+}
+
+// After a failure no file of the requested name may read as a verdict, whether an earlier run left
+// it or this one wrote it partway. Only a regular file goes, and never a checked one.
+void RemoveResultFile(const std::string& name) {
+  if (!name.empty() && !IsCheckedFile(name)) RemoveIfRegularFile(name);
 }
 
 }  // namespace
 
 void Finish(ResultCode code, ShortString comment) {
-  Verdict verdict{code, comment, {}};
+  Verdict verdict{code, comment, {}, ResultFileName};
   ChooseVerdict(verdict);
   if (!ResultFileName.empty()) WriteResultFile(verdict);
   const bool result_file_written = !ResultFileName.empty();
@@ -117,7 +143,10 @@ void Finish(ResultCode code, ShortString comment) {
     ShowVerdict(verdict, kLightGrey, ShortString(" ") + verdict.comment + " \r\n");
   }
   RestoreConsoleColour();
-  if (verdict.code == rcFail) std::exit(rcFail);
+  if (verdict.code == rcFail) {
+    RemoveResultFile(verdict.requestedResultFile);
+    std::exit(rcFail);
+  }
   CloseStream(inputStream);
   CloseStream(outputStream);
   CloseStream(answerStream);

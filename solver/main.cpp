@@ -1,9 +1,15 @@
+#include "help.h"
 #include "platform/standard_io.h"
 #include "reading.h"
 #include "search.h"
 
-int main() {
+int main(int argc, char** argv) {
   prepare_standard_io();
+  if (const std::string_view information = requested_information(argc, argv);
+      !information.empty()) {
+    write_standard_output(information);
+    return 0;
+  }
   read_data();
   solve();
   return 0;

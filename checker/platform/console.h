@@ -1,15 +1,19 @@
-// The console on which the checker shows its verdict: the process's controlling terminal, or
-// standard error where the process has none. Standard output is never written.
+// The console on which the checker shows its verdict: the process's standard error, never standard
+// output nor a terminal opened by name, so that whoever redirects standard error gets the verdict
+// there and a terminal that standard error does not lead to is left alone.
 //
 // Texts are code page 866 bytes and appear as a code page 866 text screen shows them, in UTF-8:
 // every byte as its screen glyph, except carriage return and line feed, which move the cursor.
-// On a terminal, colours are foreground colour sequences and the tone is the bell; standard error
-// that is no terminal gets the plain text only.
+// When standard error is a terminal, colours are foreground colour sequences and the tone is the
+// bell; the colours are left out when the environment variable NO_COLOR is set and not empty, or
+// TERM is "dumb" (texts, line breaks and the bell stay). Standard error that is no terminal gets
+// the plain text only.
 #pragma once
 
 #include <string_view>
 
-// Chooses the console; before this, console output goes nowhere.
+// Looks at standard error and the environment once; before this, console output goes nowhere. A
+// console that has gone away (a closed pipe) must not end the process.
 void SetUpConsole();
 
 // colour: a number of the 16-colour text screen palette (7 light grey, 10 light green, 11 light
@@ -24,3 +28,8 @@ void SoundTone();
 // Gives the terminal back its default foreground colour, if a colour was set; called after the
 // last console write.
 void RestoreConsoleColour();
+
+// Not the console: writes the text as it is to standard output, which the checker uses only to
+// answer a request for its usage or version. Called after SetUpConsole, so that a reader that has
+// gone away does not end the process either; a failed write drops the rest, unreported.
+void WriteStandardOutput(std::string_view text);

@@ -38,14 +38,17 @@ void RecordInTranscript(const std::string& row, const ChildResult& run,
 
 // POSIX only: pseudo-terminals and exec.
 
-// Runs body in a forked child whose controlling terminal is a new pseudo-terminal in raw mode, and
+// Runs body in a forked child whose controlling terminal and standard error are a new
+// pseudo-terminal in raw mode (standard output goes nowhere), with an empty environment, and
 // collects every byte the terminal received.
 ChildResult RunOnTerminal(const std::function<void()>& body);
 
 // Replaces the process image with the built checker, started with the given argv[0] and
-// arguments, after changing to directory.
+// arguments, after changing to directory. Its environment holds the given "NAME=value" entries
+// and nothing else.
 [[noreturn]] void ExecChecker(const std::string& directory, const std::string& argv0,
-                              const std::vector<std::string>& arguments);
+                              const std::vector<std::string>& arguments,
+                              const std::vector<std::string>& environment = {});
 
 // The text of a code page 866 byte string in UTF-8: letters and signs above 127 become their
 // Unicode characters, ASCII stays as it is.

@@ -226,34 +226,6 @@ class OperandSource {
   std::mt19937_64 random_;
 };
 
-ExtendedReal Software(Operation operation, ExtendedReal a, ExtendedReal b) {
-  switch (operation) {
-    case Operation::kAdd:
-      return a + b;
-    case Operation::kSubtract:
-      return a - b;
-    case Operation::kMultiply:
-      return a * b;
-    case Operation::kDivide:
-      return a / b;
-  }
-  std::abort();
-}
-
-const char* Symbol(Operation operation) {
-  switch (operation) {
-    case Operation::kAdd:
-      return "+";
-    case Operation::kSubtract:
-      return "-";
-    case Operation::kMultiply:
-      return "*";
-    case Operation::kDivide:
-      return "/";
-  }
-  return "?";
-}
-
 const char* OperationName(Operation operation) {
   switch (operation) {
     case Operation::kAdd:
@@ -297,7 +269,7 @@ class AgainstHardware : public testing::Test {
  protected:
   void SetUp() override {
     if (!HardwareHasExtendedFormat()) {
-      GTEST_SKIP() << "long double is not the x87 80-bit format with 64-bit rounding to nearest";
+      GTEST_SKIP() << NoHardwareReference();
     }
   }
   const long count_ = EnvironmentCount("EXTENDED_REAL_DIFF_COUNT", 200000);
@@ -316,7 +288,7 @@ TEST_P(ArithmeticAgainstHardware, EveryResultBitMatches) {
     const auto [a, b] = source.Pair(operation);
     const Bytes expected = HardwareArithmetic(operation, a, b);
     const Bytes actual =
-        Software(operation, ExtendedReal::FromBytes(a), ExtendedReal::FromBytes(b)).ToBytes();
+        Apply(operation, ExtendedReal::FromBytes(a), ExtendedReal::FromBytes(b)).ToBytes();
     if (actual != expected) {
       mismatches.Record(Hex(a) + " " + Symbol(operation) + " " + Hex(b) + ": hardware " +
                         Hex(expected) + ", software " + Hex(actual));

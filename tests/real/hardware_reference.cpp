@@ -8,6 +8,12 @@
 #include <cstring>
 #include <string>
 
+std::string NoHardwareReference() {
+  return "long double has " + std::to_string(LDBL_MANT_DIG) +
+         " significand bits here, not the x87 unit's 64 rounded to nearest: no reference to "
+         "compare with";
+}
+
 #if LDBL_MANT_DIG == 64
 
 namespace {

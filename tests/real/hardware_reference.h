@@ -4,16 +4,19 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "real/extended_real.h"
+#include "test_support.h"
 
 using Bytes = ExtendedReal::Bytes;
 
 // True when long double is the 80-bit format and the unit rounds to nearest even at 64 bits.
 bool HardwareHasExtendedFormat();
 
-enum class Operation { kAdd, kSubtract, kMultiply, kDivide };
+// Why the comparisons with the x87 unit are skipped where HardwareHasExtendedFormat is false.
+std::string NoHardwareReference();
 
 Bytes HardwareArithmetic(Operation operation, const Bytes& a, const Bytes& b);
 

@@ -313,7 +313,7 @@ class WordSource {
 
 TEST(TextToReal, MatchesTheStepsDoneByTheX87UnitOnRandomWords) {
   if (!HardwareHasExtendedFormat()) {
-    GTEST_SKIP() << "long double is not the x87 80-bit format with 64-bit rounding to nearest";
+    GTEST_SKIP() << NoHardwareReference();
   }
   const long count = EnvironmentCount("EXTENDED_REAL_WORD_COUNT", 100000);
   const auto seed = static_cast<std::uint64_t>(EnvironmentCount("EXTENDED_REAL_DIFF_SEED", 1));

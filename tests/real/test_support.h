@@ -1,11 +1,44 @@
 // Small helpers shared by the tests of the extended arithmetic.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "real/extended_real.h"
+
+enum class Operation { kAdd, kSubtract, kMultiply, kDivide };
+
+inline ExtendedReal Apply(Operation operation, ExtendedReal a, ExtendedReal b) {
+  switch (operation) {
+    case Operation::kAdd:
+      return a + b;
+    case Operation::kSubtract:
+      return a - b;
+    case Operation::kMultiply:
+      return a * b;
+    case Operation::kDivide:
+      return a / b;
+  }
+  std::abort();
+}
+
+inline const char* Symbol(Operation operation) {
+  switch (operation) {
+    case Operation::kAdd:
+      return "+";
+    case Operation::kSubtract:
+      return "-";
+    case Operation::kMultiply:
+      return "*";
+    case Operation::kDivide:
+      return "/";
+  }
+  return "?";
+}
 
 // A positive count from the environment, or the default when the variable is unset or invalid.
 inline long EnvironmentCount(const char* name, long default_count) {
@@ -26,4 +59,15 @@ inline std::string Hex(const ExtendedReal::Bytes& bytes) {
     result += text;
   }
   return result;
+}
+
+// The inverse of Hex: "3FFF:8000000000000000" as the ten bytes it shows.
+inline ExtendedReal::Bytes BytesFromHex(std::string_view text) {
+  const std::string digits = std::string(text.substr(0, 4)) + std::string(text.substr(5));
+  ExtendedReal::Bytes bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[bytes.size() - 1 - i] =
+        static_cast<std::uint8_t>(std::stoul(digits.substr(2 * i, 2), nullptr, 16));
+  }
+  return bytes;
 }

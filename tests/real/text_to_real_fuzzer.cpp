@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary bytes as a word for TextToReal. Where long double is the 80-bit
-// format, the reading must match, bit for bit, the same steps done by the x87 unit.
+// format, the reading must match, bit for bit, the same steps done by the x87 unit; elsewhere the
+// fuzzer says so once and only looks for crashes and undefined behaviour.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view word(reinterpret_cast<const char*>(data), size);
   if (!IsWord(word)) return -1;  // not a word: keep it out of the corpus
   const RealReading reading = TextToReal(word);
-  static const bool kHardware = HardwareHasExtendedFormat();
+  static const bool kHardware = [] {
+    const bool present = HardwareHasExtendedFormat();
+    if (!present) {
+      std::fprintf(stderr, "text_to_real_fuzzer: %s; only the software runs\n",
+                   NoHardwareReference().c_str());
+    }
+    return present;
+  }();
   if (!kHardware) return 0;
   const std::optional<Bytes> actual =
       reading.ok ? std::optional<Bytes>(reading.value.ToBytes()) : std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "run_program.h"
 
@@ -70,5 +71,36 @@ TEST_P(program, PrintsTheMinimumAndItsRectanglesAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(cases, program, testing::ValuesIn(program_cases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A lone --help or --version is answered instead of the search; the input is not read.
+TEST(information, HelpGivesTheCallFormAndTheExitStatus) {
+  const run_result result = run_program(QUADRECT_PATH, "1 2 2 3 3 4 4 5\n", {"--help"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(result.out.starts_with("Usage: quadrect < FILE\n")) << result.out;
+  EXPECT_NE(result.out.find("\nExit status is always 0.\n"), std::string::npos) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\nSee quadrect(1).\n")) << result.out;
+}
+
+TEST(information, VersionIsTheProjectVersion) {
+  const run_result result = run_program(QUADRECT_PATH, "1 2 2 3 3 4 4 5\n", {"--version"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, "quadrect " JUDGE_VERSION "\n");
+}
+
+// Any other arguments are ignored: the input is read and answered as always.
+TEST(information, OtherArgumentsAreIgnored) {
+  const std::vector<std::string> cases[] = {
+      {"--help", "--version"}, {"--version", "x"}, {"--HELP"}, {"-h"}, {" --help"}, {""},
+  };
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    const run_result result = run_program(QUADRECT_PATH, "1 2 2 3 3 4 4 5\n", arguments);
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.out, "40\n4 10\n5 8\n");
+    EXPECT_EQ(result.err, "");
+  }
+}
 
 }  // namespace

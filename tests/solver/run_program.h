@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct run_result {
   std::string out;
@@ -10,4 +11,6 @@ struct run_result {
   int exit_code;  // -1 when the program could not be run or did not exit normally
 };
 
-run_result run_program(const char* path, std::string_view input);
+// The program is started with the given arguments after its name.
+run_result run_program(const char* path, std::string_view input,
+                       const std::vector<std::string>& arguments = {});

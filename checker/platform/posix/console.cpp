@@ -1,12 +1,12 @@
 #include "platform/console.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "cp866.h"
@@ -16,6 +16,7 @@ namespace {
 struct Console {
   int descriptor = -1;
   bool is_terminal = false;
+  bool shows_colours = false;
   bool colour_set = false;
 };
 
@@ -23,13 +24,17 @@ Console console;
 
 // Writes every byte, whatever the descriptor accepts per call. Errors are dropped: the verdict
 // is carried by the exit code and the result file, never by the console.
-void WriteAll(std::string_view bytes) {
-  while (!bytes.empty() && console.descriptor >= 0) {
-    const ssize_t written = write(console.descriptor, bytes.data(), bytes.size());
+void WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty() && descriptor >= 0) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+}
+
+void WriteAll(std::string_view bytes) {
+  WriteAll(console.descriptor, bytes);
 }
 
 // Select Graphic Rendition foreground codes of the palette, in palette order: black, blue, green,
@@ -41,24 +46,30 @@ bool IsCursorControl(std::uint8_t byte) {
   return byte == '\r' || byte == '\n';
 }
 
+bool IsSetAndNotEmpty(const char* value) {
+  return value != nullptr && *value != '\0';
+}
+
+// A user who asks for no colour (NO_COLOR) or a terminal that knows no sequences (TERM=dumb).
+bool ColoursRefused() {
+  const char* term = std::getenv("TERM");
+  return IsSetAndNotEmpty(std::getenv("NO_COLOR")) ||
+         (term != nullptr && std::string_view(term) == "dumb");
+}
+
 }  // namespace
 
 void SetUpConsole() {
   console = Console{};
-  const int terminal = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (terminal >= 0) {
-    console.descriptor = terminal;
-    console.is_terminal = true;
-  } else {
-    console.descriptor = STDERR_FILENO;
-    console.is_terminal = isatty(STDERR_FILENO) == 1;
-  }
+  console.descriptor = STDERR_FILENO;
+  console.is_terminal = isatty(STDERR_FILENO) == 1;
+  console.shows_colours = console.is_terminal && !ColoursRefused();
   // A console that has gone away (a closed pipe) must not end the process with a signal.
   std::signal(SIGPIPE, SIG_IGN);
 }
 
 void SetConsoleColour(int colour) {
-  if (!console.is_terminal) return;
+  if (!console.shows_colours) return;
   const auto code = kForegroundCodes[static_cast<std::size_t>(colour) & 15];
   WriteAll("\x1b[" + std::to_string(code) + "m");
   console.colour_set = true;
@@ -86,4 +97,8 @@ void RestoreConsoleColour() {
   if (!console.colour_set) return;
   WriteAll("\x1b[39m");
   console.colour_set = false;
+}
+
+void WriteStandardOutput(std::string_view text) {
+  WriteAll(STDOUT_FILENO, text);
 }

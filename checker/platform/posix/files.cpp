@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,10 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+FileIdentity IdentityOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
 }  // namespace
@@ -57,4 +62,21 @@ bool WriteNewFile(const std::string& name, std::string_view contents) {
   const bool written = WriteAll(descriptor, contents);
   const bool closed = close(descriptor) == 0;
   return written && closed;
+}
+
+std::optional<FileIdentity> IdentifyFile(const std::string& name) {
+  struct stat status {};
+  if (stat(name.c_str(), &status) != 0) return std::nullopt;
+  return IdentityOf(status);
+}
+
+std::optional<FileIdentity> IdentifyOpenFile(FileHandle file) {
+  struct stat status {};
+  if (fstat(file, &status) != 0) return std::nullopt;
+  return IdentityOf(status);
+}
+
+void RemoveIfRegularFile(const std::string& name) {
+  struct stat status {};
+  if (stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode)) unlink(name.c_str());
 }

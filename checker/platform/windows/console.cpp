@@ -59,10 +59,10 @@ void WriteAllToConsole(std::wstring_view text) {
   }
 }
 
-void WriteAllToFile(std::string_view bytes) {
+void WriteAllToFile(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
-    if (!WriteFile(console.handle, bytes.data(), ChunkSize(bytes.size()), &written, nullptr) ||
+    if (!WriteFile(file, bytes.data(), ChunkSize(bytes.size()), &written, nullptr) ||
         written == 0) {
       return;
     }
@@ -110,7 +110,7 @@ void WriteConsole(std::string_view cp866_text) {
   if (console.is_console) {
     WriteAllToConsole(ScreenGlyphs(cp866_text));
   } else if (console.handle != nullptr && console.handle != INVALID_HANDLE_VALUE) {
-    WriteAllToFile(cp866::ScreenUtf8Text(cp866_text));
+    WriteAllToFile(console.handle, cp866::ScreenUtf8Text(cp866_text));
   }
 }
 
@@ -122,4 +122,8 @@ void RestoreConsoleColour() {
   if (!console.colour_set) return;
   SetConsoleTextAttribute(console.handle, console.attributes_at_start);
   console.colour_set = false;
+}
+
+void WriteStandardOutput(std::string_view text) {
+  WriteAllToFile(GetStdHandle(STD_OUTPUT_HANDLE), text);
 }

@@ -49,6 +49,21 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
+std::optional<FileIdentity> IdentityOfHandle(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
+  return FileIdentity{
+      information.dwVolumeSerialNumber,
+      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
+// Opens the file that the name leads to, following links, with no access to its contents: a pipe
+// does not block, a directory opens too.
+HANDLE OpenForLooking(const std::wstring& system_name) {
+  return CreateFileW(system_name.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
 }  // namespace
 
 // A directory opens too (backup semantics), as it does for reading elsewhere; the probe then
@@ -94,4 +109,29 @@ bool WriteNewFile(const std::string& name, std::string_view contents) {
   const bool written = WriteAll(file, contents);
   const bool closed = CloseHandle(file) != 0;
   return written && closed;
+}
+
+std::optional<FileIdentity> IdentifyFile(const std::string& name) {
+  const HANDLE file = OpenForLooking(SystemName(name));
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  const std::optional<FileIdentity> identity = IdentityOfHandle(file);
+  CloseHandle(file);
+  return identity;
+}
+
+std::optional<FileIdentity> IdentifyOpenFile(FileHandle file) {
+  return IdentityOfHandle(ToHandle(file));
+}
+
+void RemoveIfRegularFile(const std::string& name) {
+  const std::wstring system_name = SystemName(name);
+  const HANDLE file = OpenForLooking(system_name);
+  if (file == INVALID_HANDLE_VALUE) return;
+  BY_HANDLE_FILE_INFORMATION information;
+  const bool regular = GetFileType(file) == FILE_TYPE_DISK &&
+                       GetFileInformationByHandle(file, &information) &&
+                       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  CloseHandle(file);
+  // A link goes, not the file it leads to.
+  if (regular) DeleteFileW(system_name.c_str());
 }

@@ -42,10 +42,15 @@ TEST(CheckerRun, ProbeFailsOnAReadOnlyFileForAnUnprivilegedUser) {
   EXPECT_EQ(run.console, "ОШИБКА Ошибка открытия файла in \r\n");
 }
 
-// Whether the process is blocked in an openat call of the checker (the open of a FIFO that no one
-// writes to).
+// Whether the checker is blocked in the open of its FIFO input, which no one writes to. The kernel
+// names that wait in /proc/PID/wchan, also when the checker runs under an emulator such as
+// qemu-user (whose /proc/PID/exe is the emulator and /proc/PID/syscall the host's numbers). A
+// kernel without symbol names shows 0 there; a checker that runs natively is then seen in openat.
 bool CheckerBlockedInOpen(pid_t process) {
   const std::string proc = "/proc/" + std::to_string(process);
+  std::string wait_channel;
+  std::ifstream(proc + "/wchan") >> wait_channel;
+  if (wait_channel == "wait_for_partner") return true;
   std::error_code error;
   if (std::filesystem::read_symlink(proc + "/exe", error) !=
       std::filesystem::canonical(CHECKER_PATH)) {
@@ -86,7 +91,7 @@ InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int)) {
   while (!CheckerBlockedInOpen(child) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  EXPECT_TRUE(CheckerBlockedInOpen(child));
+  EXPECT_TRUE(CheckerBlockedInOpen(child)) << "not seen waiting in the open of its FIFO";
   kill(child, SIGINT);
   // Should the interrupt not end it, a writer that comes and goes lets the checker run on to a
   // verdict, so that the test fails instead of waiting forever.

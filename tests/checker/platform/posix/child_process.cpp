@@ -87,10 +87,11 @@ ChildResult RunOnTerminal(const std::function<void()>& body) {
     tcgetattr(STDIN_FILENO, &raw);
     cfmakeraw(&raw);
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    // The terminal is the console; standard error goes elsewhere, to show that it is not used.
+    // Standard error is the console; standard output goes elsewhere, to show that it is not used.
     const int nothing = open("/dev/null", O_WRONLY);
     dup2(nothing, STDOUT_FILENO);
-    dup2(nothing, STDERR_FILENO);
+    // The colours must not depend on the environment the tests were started in.
+    clearenv();
     RunChildBody(body);
   }
   ChildResult result;
@@ -114,14 +115,17 @@ std::string NullDevice() {
 }
 
 void ExecChecker(const std::string& directory, const std::string& argv0,
-                 const std::vector<std::string>& arguments) {
+                 const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment) {
   if (chdir(directory.c_str()) != 0) _exit(112);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(argv0.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  char* no_environment[] = {nullptr};
-  execve(CHECKER_PATH, argv.data(), no_environment);
+  std::vector<char*> envp;
+  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  execve(CHECKER_PATH, argv.data(), envp.data());
   _exit(113);
 }
 

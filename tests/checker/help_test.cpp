@@ -1,0 +1,78 @@
+// The checker asked for its usage or its version instead of a check: standard output, exit code 0.
+// Every other parameter list is a check, or the usage failure.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+ChildResult RunChecker(const std::vector<std::string>& arguments) {
+  TemporaryDirectory directory;
+  return ::RunChecker(directory.path(), "checker", arguments);
+}
+
+TEST(CheckerInformation, HelpGivesTheCallFormAndEveryExitCode) {
+  const ChildResult run = RunChecker({"--help"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.console, "");
+  const std::string& help = run.standard_output;
+  EXPECT_TRUE(
+      help.starts_with("Usage: checker <input file> <output file> <answer file> [<result file>]\n"))
+      << help;
+  for (const std::string code : {"0", "1", "2", "5", "255"}) {
+    EXPECT_NE(help.find("\n  " + code + " "), std::string::npos) << "exit code " << code;
+  }
+  EXPECT_TRUE(help.ends_with("\nSee checker(1).\n")) << help;
+}
+
+TEST(CheckerInformation, VersionIsTheProjectVersion) {
+  const ChildResult run = RunChecker({"--version"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.console, "");
+  EXPECT_EQ(run.standard_output, "checker " JUDGE_VERSION "\n");
+}
+
+// The request is judged on the parameters as the checker splits them: blanks around the word and
+// empty arguments do not count.
+TEST(CheckerInformation, RequestIsTheOnlyParameterAsSplit) {
+  const ChildResult run = RunChecker({"", " --version\t"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.standard_output, "checker " JUDGE_VERSION "\n");
+}
+
+TEST(CheckerInformation, AnythingElseIsTheUsageFailure) {
+  const std::vector<std::string> cases[] = {
+      {"--help", "out"},
+      {"--version", "--help"},
+      {"--HELP"},
+      {"-h"},
+      {"--help=all"},
+      {"help"},
+      {"-V"},
+      {"--vers"},
+  };
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    const ChildResult run = RunChecker(arguments);
+    EXPECT_EQ(run.exit_code, 5);
+    EXPECT_TRUE(run.console.starts_with("ОШИБКА Тестирующая программа")) << run.console;
+    EXPECT_EQ(run.standard_output, "");
+  }
+}
+
+// Three parameters are a check even when one of them looks like a request.
+TEST(CheckerInformation, RequestAmongFileNamesIsAFileName) {
+  TemporaryDirectory directory;
+  directory.Write("--help", "3 4");
+  directory.Write("ans", "3 4");
+  const ChildResult run = ::RunChecker(directory.path(), "checker", {"in", "--help", "ans"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.console, "ok  \r\n");
+  EXPECT_EQ(run.standard_output, "");
+}
+
+}  // namespace

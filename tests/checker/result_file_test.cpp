@@ -1,0 +1,360 @@
+// The result file of the built checker when a run fails or when the result file name leads to one
+// of the checked files: a failure leaves nothing under that name that reads as a verdict, and a
+// checked file is never written over or removed.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "check_streams.h"
+#include "child_process.h"
+#include "platform/console.h"
+#include "verdict.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+const std::string kAccepted =
+    ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n";
+const std::string kUnexpectedEnd = "Неожиданный конец файла, ожидалось вещественное число";
+
+std::string Failure(const std::string& comment) {
+  return "ОШИБКА " + comment + " \r\n";
+}
+std::string CannotCreate(const std::string& name) {
+  return Failure("Невозможно создать файл с результатом проверки " + name);
+}
+
+ChildResult RunChecker(const TemporaryDirectory& directory,
+                       const std::vector<std::string>& arguments) {
+  return RunDetached([&] { ExecChecker(directory.path(), "checker", arguments); });
+}
+
+void WriteFiles(const TemporaryDirectory& directory, const Files& files) {
+  for (const auto& [name, contents] : files) directory.Write(name, contents);
+}
+
+// The checked files of an accepted run, each of which the result file name below leads to.
+const Files kCheckedFiles = {{"in", "anything"}, {"out", "3 4\n"}, {"ans", "3.00 4.00\n"}};
+
+// How a result file name leads to a checked file: the name itself, other paths, and links made
+// before the run. name makes what the way needs in the directory and gives the result file name.
+struct Way {
+  std::string label;
+  std::function<std::string(const fs::path& directory, const std::string& target)> name;
+};
+
+const std::vector<Way> kWays = {
+    {"same_name", [](const fs::path&, const std::string& target) { return target; }},
+    {"dot_slash", [](const fs::path&, const std::string& target) { return "./" + target; }},
+    {"up_from_subdirectory",
+     [](const fs::path& directory, const std::string& target) {
+       fs::create_directory(directory / "sub");
+       return "sub/../" + target;
+     }},
+    {"absolute_path", [](const fs::path& directory,
+                         const std::string& target) { return (directory / target).string(); }},
+    {"hard_link",
+     [](const fs::path& directory, const std::string& target) {
+       fs::create_hard_link(directory / target, directory / "link");
+       return std::string("link");
+     }},
+    {"symbolic_link",
+     [](const fs::path& directory, const std::string& target) {
+       fs::create_symlink(target, directory / "link");
+       return std::string("link");
+     }},
+};
+
+struct CheckedCase {
+  std::string target;  // in, out or ans
+  Way way;
+};
+
+std::string CaseName(const CheckedCase& c) {
+  return c.target + "_by_" + c.way.label;
+}
+
+void PrintTo(const CheckedCase& c, std::ostream* out) {
+  *out << CaseName(c);
+}
+
+class ResultFileIsACheckedFile : public testing::TestWithParam<CheckedCase> {};
+
+TEST_P(ResultFileIsACheckedFile, IsNotWrittenAndTheRunFails) {
+  const CheckedCase& c = GetParam();
+  TemporaryDirectory directory;
+  WriteFiles(directory, kCheckedFiles);
+  const std::string result_name = c.way.name(directory.path(), c.target);
+
+  const ChildResult run = RunChecker(directory, {"in", "out", "ans", result_name});
+
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, CannotCreate(result_name));
+  for (const auto& [name, contents] : kCheckedFiles) {
+    std::string now;
+    ASSERT_TRUE(directory.Read(name, now)) << name;
+    EXPECT_EQ(now, contents) << name;
+  }
+}
+
+std::vector<CheckedCase> EveryCheckedCase() {
+  std::vector<CheckedCase> cases;
+  for (const char* target : {"in", "out", "ans"}) {
+    for (const Way& way : kWays) cases.push_back({target, way});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ResultFileIsACheckedFile, testing::ValuesIn(EveryCheckedCase()),
+                         [](const testing::TestParamInfo<CheckedCase>& c) {
+                           return CaseName(c.param);
+                         });
+
+// What counts is the file that a stream has open, not the one its name leads to by the time the
+// verdict is written.
+TEST(ResultFileIsAnOpenCheckedFile, IsNotWrittenAfterItsNameHasMoved) {
+  TemporaryDirectory directory;
+  WriteFiles(directory, {{"ans", "3 4"}});
+  const std::string path = directory.path();
+  const ChildResult run = RunDetached([&] {
+    SetUpConsole();
+    CheckedFileNames = {"", "", path + "/ans"};
+    ResultFileName = path + "/moved";
+    OpenStream(answerStream, CheckedFileNames[roleAnswer], roleAnswer);
+    if (rename((path + "/ans").c_str(), ResultFileName.c_str()) != 0) _exit(114);
+    Finish(rcWrongAnswer, ShortString("Error in distance"));
+  });
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, CannotCreate(path + "/moved"));
+  std::string moved;
+  ASSERT_TRUE(directory.Read("moved", moved));
+  EXPECT_EQ(moved, "3 4");
+}
+
+// What the name is now, without following a link.
+fs::file_type TypeOf(const TemporaryDirectory& directory, const std::string& name) {
+  return fs::symlink_status(fs::path(directory.path()) / name).type();
+}
+
+// An accepted run into "res", as a judge's earlier run would leave it.
+void LeaveAcceptedResult(const TemporaryDirectory& directory) {
+  WriteFiles(directory, {{"earlier.in", ""}, {"earlier.out", "3 4"}, {"earlier.ans", "3 4"}});
+  const ChildResult earlier =
+      RunChecker(directory, {"earlier.in", "earlier.out", "earlier.ans", "res"});
+  ASSERT_EQ(earlier.exit_code, 0);
+  std::string result;
+  ASSERT_TRUE(directory.Read("res", result));
+  ASSERT_EQ(result, kAccepted);
+}
+
+struct FailureCase {
+  std::string name;
+  Files files;
+  std::vector<std::string> arguments;  // the fourth is always "res"
+  std::string console;
+};
+
+void PrintTo(const FailureCase& failure, std::ostream* out) {
+  *out << failure.name;
+}
+
+class FailureAfterAnAcceptedRun : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureAfterAnAcceptedRun, LeavesNoResultFile) {
+  const FailureCase& c = GetParam();
+  TemporaryDirectory directory;
+  ASSERT_NO_FATAL_FAILURE(LeaveAcceptedResult(directory));
+  WriteFiles(directory, c.files);
+
+  const ChildResult run = RunChecker(directory, c.arguments);
+
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, c.console);
+  EXPECT_EQ(TypeOf(directory, "res"), fs::file_type::not_found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailureAfterAnAcceptedRun,
+    testing::Values(FailureCase{"answer_missing",
+                                {{"in", ""}, {"out", "9 9"}},
+                                {"in", "out", "missing", "res"},
+                                Failure(kUnexpectedEnd + " (missing)")},
+                    FailureCase{"answer_not_a_real",
+                                {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}},
+                                {"in", "out", "ans", "res"},
+                                Failure("Вместо \"x\" ожидалось вещественное число (ans)")},
+                    FailureCase{"input_fails_the_probe",
+                                {{"in/file", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+                                {"in", "out", "ans", "res"},
+                                Failure("Ошибка открытия файла in")},
+                    FailureCase{"output_fails_the_probe",
+                                {{"in", ""}, {"out/file", ""}, {"ans", "3 4"}},
+                                {"in", "out", "ans", "res"},
+                                Failure("Ошибка открытия файла out")},
+                    FailureCase{"output_read_fails",
+                                {{"in", ""}, {"ans", "3 4"}},
+                                {"in", "/proc/self/mem", "ans", "res"},
+                                Failure("Ошибка чтения файла")}),
+    [](const testing::TestParamInfo<FailureCase>& c) { return c.param.name; });
+
+// A result file whose writing fails partway is removed, even when its first line is complete. The
+// file size limit makes the write fail with the first line on disk; with SIGXFSZ ignored the
+// failed write is an error like any other.
+TEST(PartlyWrittenResultFile, IsRemoved) {
+  TemporaryDirectory directory;
+  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
+  const rlim_t kFirstLine = std::string(".Result Number = 0\r\n").size();
+
+  const ChildResult run = RunDetached([&] {
+    const rlimit limit{kFirstLine, kFirstLine};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(114);
+    signal(SIGXFSZ, SIG_IGN);
+    ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
+  });
+
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, CannotCreate("res"));
+  EXPECT_EQ(TypeOf(directory, "res"), fs::file_type::not_found);
+}
+
+// A result file name that leads to something other than a regular file is left as it is after a
+// failure. make creates it under the given path, or returns false when this machine cannot.
+struct NonRegularCase {
+  std::string name;
+  std::function<bool(const std::string&)> make;
+  fs::file_type type;
+};
+
+void PrintTo(const NonRegularCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class NonRegularResultFile : public testing::TestWithParam<NonRegularCase> {};
+
+TEST_P(NonRegularResultFile, StaysAfterAFailure) {
+  const NonRegularCase& c = GetParam();
+  TemporaryDirectory directory;
+  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}});
+  if (!c.make(directory.path() + "/res")) GTEST_SKIP() << "cannot make " << c.name << " here";
+
+  const ChildResult run = RunChecker(directory, {"in", "out", "missing", "res"});
+
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, Failure(kUnexpectedEnd + " (missing)"));
+  EXPECT_EQ(TypeOf(directory, "res"), c.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NonRegularResultFile,
+    testing::Values(
+        NonRegularCase{"fifo",
+                       [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; },
+                       fs::file_type::fifo},
+        // The numbers of /dev/null; making a device node takes privilege.
+        NonRegularCase{"device",
+                       [](const std::string& path) {
+                         return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+                       },
+                       fs::file_type::character},
+        NonRegularCase{
+            "link_to_a_device",
+            [](const std::string& path) { return symlink("/dev/null", path.c_str()) == 0; },
+            fs::file_type::symlink},
+        NonRegularCase{"directory",
+                       [](const std::string& path) { return mkdir(path.c_str(), 0700) == 0; },
+                       fs::file_type::directory}),
+    [](const testing::TestParamInfo<NonRegularCase>& c) { return c.param.name; });
+
+// A link to a regular file is a name that reads as a verdict: the link goes, its target stays.
+TEST(ResultFileLinkToARegularFile, LosesTheLinkOnlyAfterAFailure) {
+  TemporaryDirectory directory;
+  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"earlier", kAccepted}});
+  ASSERT_EQ(symlink("earlier", (directory.path() + "/res").c_str()), 0);
+
+  const ChildResult run = RunChecker(directory, {"in", "out", "missing", "res"});
+
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(TypeOf(directory, "res"), fs::file_type::not_found);
+  std::string earlier;
+  ASSERT_TRUE(directory.Read("earlier", earlier));
+  EXPECT_EQ(earlier, kAccepted);
+}
+
+// A checked file named as the result file stays whole whenever the run ends, also when the run
+// ends before that file's stream is opened.
+struct EarlyEndCase {
+  std::string name;
+  Files files;
+  std::vector<std::string> arguments;
+  std::string console;
+  std::string kept;  // the checked file that the result file name leads to
+};
+
+void PrintTo(const EarlyEndCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CheckedFileNamedAsResultFile : public testing::TestWithParam<EarlyEndCase> {};
+
+TEST_P(CheckedFileNamedAsResultFile, StaysWhole) {
+  const EarlyEndCase& c = GetParam();
+  TemporaryDirectory directory;
+  WriteFiles(directory, c.files);
+  std::string before;
+  ASSERT_TRUE(directory.Read(c.kept, before));
+
+  const ChildResult run = RunChecker(directory, c.arguments);
+
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, c.console);
+  std::string after;
+  ASSERT_TRUE(directory.Read(c.kept, after));
+  EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CheckedFileNamedAsResultFile,
+    testing::Values(
+        // The probe of the input fails before the output and the answer are opened.
+        EarlyEndCase{"output_before_it_is_opened",
+                     {{"in/file", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+                     {"in", "out", "ans", "out"},
+                     Failure("Ошибка открытия файла in"),
+                     "out"},
+        EarlyEndCase{"answer_before_it_is_opened",
+                     {{"in/file", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+                     {"in", "out", "ans", "./ans"},
+                     Failure("Ошибка открытия файла in"),
+                     "ans"},
+        // A missing output is a presentation error, which would go into the unopened answer.
+        EarlyEndCase{"answer_after_a_missing_output",
+                     {{"in", ""}, {"ans", "3 4"}},
+                     {"in", "out", "ans", "ans"},
+                     CannotCreate("ans"),
+                     "ans"},
+        // Failures met while reading, with the named file open.
+        EarlyEndCase{"answer_that_is_not_a_real",
+                     {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}},
+                     {"in", "out", "ans", "ans"},
+                     Failure("Вместо \"x\" ожидалось вещественное число (ans)"),
+                     "ans"},
+        EarlyEndCase{"input_when_the_answer_is_missing",
+                     {{"in", "anything"}, {"out", "3 4"}},
+                     {"in", "out", "missing", "in"},
+                     Failure(kUnexpectedEnd + " (missing)"),
+                     "in"}),
+    [](const testing::TestParamInfo<EarlyEndCase>& c) { return c.param.name; });
+
+}  // namespace
