@@ -59,6 +59,29 @@ TEST(CheckerRun, QuotesANameInCodePage866) {
             "\xA2\xEB\xA2\xAE\xA4?\r\n");
 }
 
+// The program's name ends as the C runtime ends it: at the closing quote when it begins with one,
+// else at the first blank or tab. Parameter 0 is that name, without the quotes.
+TEST(CheckerRun, FindsTheProgramNameAsTheCRuntimeDoes) {
+  const std::string usage =
+      "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n";
+  const std::string tail = " <input file> <output file> <answer file> [<result file>] \r\n";
+  const struct {
+    std::string argv0;
+    std::string shown;
+  } cases[] = {
+      {"\"C:\\Program Files\\JUDGE\\CHECK.EXE\"", "CHECK.EXE"},
+      {"\"C:\\JUDGE\\CHECK.EXE\"A.OUT", "CHECK.EXE"},
+      {"C:\\JUDGE\\CHECK.EXE\tA.OUT", "CHECK.EXE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argv0);
+    TemporaryDirectory directory;
+    const ChildResult run = RunChecker(directory.path(), c.argv0, {"A.IN"});
+    EXPECT_EQ(run.exit_code, 5);
+    EXPECT_EQ(run.console, usage + c.shown + tail);
+  }
+}
+
 // The checker started on a named pipe as its output, which no one writes to: it opens it (twice,
 // with the probe) and waits in its first read. The interrupt's event is sent then; should it not
 // end the checker, the pipe's end lets it run on to a verdict, so that the test fails instead of
