@@ -1,6 +1,7 @@
 #include "check_streams.h"
 
 #include "cp866.h"
+#include "platform/file_names.h"
 #include "real/real_syntax.h"
 #include "separator_scan.h"
 
@@ -72,14 +73,16 @@ void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
   } else {
     stream.isOpen = false;
     if (role == roleOutput) {
-      StreamFail(stream, ShortString(kMissingFile) + name, rcPresentationError);
+      StreamFail(stream, ShortString(kMissingFile) + FileNameInCp866(name), rcPresentationError);
     }
     MarkEnd(stream, true);
   }
 }
 
 void ProbeFile(const std::string& name) {
-  if (!OpensForReadingAndWriting(name)) Finish(rcFail, ShortString(kOpenError) + name);
+  if (!OpensForReadingAndWriting(name)) {
+    Finish(rcFail, ShortString(kOpenError) + FileNameInCp866(name));
+  }
 }
 
 void CloseStream(CheckStream& stream) {
@@ -89,7 +92,7 @@ void CloseStream(CheckStream& stream) {
 
 void StreamFail(const CheckStream& stream, ShortString message, ResultCode code) {
   if (stream.role == roleOutput) Finish(code, message);
-  Finish(rcFail, message + " (" + stream.fileName + ")");
+  Finish(rcFail, message + " (" + FileNameInCp866(stream.fileName) + ")");
 }
 
 void MarkEnd(CheckStream& stream, bool atEnd) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace cp866 {
@@ -55,14 +57,21 @@ constexpr ScreenTable MakeScreenTable() {
 // The Unicode character that the screen shows for each byte.
 inline constexpr ScreenTable kScreenGlyphs = MakeScreenTable();
 
-// The code page 866 byte of a character of the checker's texts: ASCII stays itself (line ends
-// included), every other character must be one of the code page's letters or signs.
-consteval std::uint8_t ByteOf(char32_t code_point) {
+// The code page 866 byte of a character: ASCII stays itself (line ends included), any other
+// character is looked up among the code page's letters and signs; nullopt when it is not there.
+constexpr std::optional<std::uint8_t> FindByte(char32_t code_point) {
   if (code_point < 0x80) return static_cast<std::uint8_t>(code_point);
   for (std::size_t byte = 0x80; byte < kScreenGlyphs.size(); ++byte) {
     if (kScreenGlyphs[byte] == code_point) return static_cast<std::uint8_t>(byte);
   }
-  throw "character not in code page 866";  // stops the compilation
+  return std::nullopt;
+}
+
+// The byte of a character of the checker's own texts, which must all be in the code page.
+consteval std::uint8_t ByteOf(char32_t code_point) {
+  const std::optional<std::uint8_t> byte = FindByte(code_point);
+  if (!byte) throw "character not in code page 866";  // stops the compilation
+  return *byte;
 }
 
 // A fixed text as code page 866 bytes.
@@ -123,6 +132,26 @@ inline constexpr std::array<Utf8Glyph, 256> kUtf8Glyphs = MakeUtf8Glyphs();
 // How the screen shows a byte, as UTF-8.
 constexpr std::string_view ScreenUtf8(std::uint8_t byte) {
   return kUtf8Glyphs[byte].View();
+}
+
+// Carriage return and line feed move the cursor on the screen; every other byte shows as a glyph.
+constexpr bool MovesTheCursor(std::uint8_t byte) {
+  return byte == '\r' || byte == '\n';
+}
+
+// A text as the screen shows it, in UTF-8, its line ends kept.
+inline std::string ScreenUtf8Text(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size() * 3);
+  for (const char c : text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (MovesTheCursor(byte)) {
+      shown += c;
+    } else {
+      shown += ScreenUtf8(byte);
+    }
+  }
+  return shown;
 }
 
 }  // namespace cp866

@@ -3,6 +3,7 @@
 #include "check_streams.h"
 #include "parameters.h"
 #include "cp866.h"
+#include "platform/file_names.h"
 #include "verdict.h"
 
 ShortString ProgramName;
@@ -22,7 +23,7 @@ std::string_view AfterLastBackslash(std::string_view path) {
 
 [[noreturn]] void FailUsage() {
   // The name is cut to 255 characters before its directories go, as a copy into the name does.
-  ProgramName = AfterLastBackslash(ShortString(ParamStr(0)));
+  ProgramName = AfterLastBackslash(ShortString(FileNameInCp866(ParamStr(0))));
   Finish(rcFail, ShortString(kUsageHeading) + "\r\n" + ProgramName + kUsageParameters);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "cp866.h"
+#include "platform/file_names.h"
 
 std::string ResultFileName;
 std::array<std::string, 3> CheckedFileNames;
@@ -121,7 +122,7 @@ bool IsCheckedFile(const std::string& name) {
 // A result file that is one of the checked files cannot be created: writing it would destroy it.
 void WriteResultFile(Verdict& verdict) {
   if (IsCheckedFile(ResultFileName) || !WriteNewFile(ResultFileName, ResultFileContents(verdict))) {
-    ReportFailure(verdict, ShortString(kCannotWriteResult) + ResultFileName);
+    ReportFailure(verdict, ShortString(kCannotWriteResult) + FileNameInCp866(ResultFileName));
   }
 }
 

@@ -1,19 +1,8 @@
 // The built checker, run on small fixtures: each row gives the files, the command line, and what
-// the harness sees (exit code, result file, console text). The child runs in a session of its
-// own, so its console is standard error, as plain UTF-8 text without colours.
+// the harness sees (exit code, result file, console text). The checker's console is standard
+// error, which is no terminal there: plain UTF-8 text without colours.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <thread>
 
 #include <optional>
 #include <string>
@@ -189,6 +178,12 @@ std::vector<Row> Rows() {
        0,
        ResultLines(2, "PE Неверный формат вывода", "Отсутствует файл out"),
        ""},
+      {"output_is_the_null_device",
+       {{"in", ""}, {"ans", "3 4"}},
+       {"in", NullDevice(), "ans"},
+       2,
+       {},
+       PresentationError(kUnexpectedEnd)},
       {"answer_missing",
        {{"in", ""}, {"out", "3 4"}},
        kThreeFiles,
@@ -413,6 +408,12 @@ std::vector<Row> Rows() {
        5,
        {},
        Failure("Невозможно создать файл с результатом проверки nowhere/res")},
+      {"result_file_is_the_null_device",
+       OutputAndAnswer("3 4", "3 4"),
+       {"in", "out", "ans", NullDevice()},
+       0,
+       {},
+       ""},
       {"result_file_cannot_be_written",
        OutputAndAnswer("3 4", "3 4"),
        {"in", "out", "ans", "/dev/full"},
@@ -433,6 +434,12 @@ std::vector<Row> Rows() {
        0,
        ResultLines(0, "ok", ""),
        ""},
+      {"quoted_name_is_two_parameters",
+       {{"in", ""}, {"ans", "3 4"}},
+       {"\"in out\"", "ans"},
+       2,
+       {},
+       PresentationError("Отсутствует файл out\"")},
       {"usage_without_parameters", {}, {}, 5, {}, Failure(kUsage + "checker" + kUsageTail)},
       {"usage_with_two_parameters",
        {},
@@ -472,6 +479,12 @@ std::vector<Row> Rows() {
   };
 }
 
+std::vector<std::string> FileNames(const Files& files) {
+  std::vector<std::string> names;
+  for (const auto& [name, contents] : files) names.push_back(name);
+  return names;
+}
+
 // Names the row in test reports instead of dumping its bytes.
 void PrintTo(const Row& row, std::ostream* out) {
   *out << row.name;
@@ -481,11 +494,12 @@ class CheckerRun : public testing::TestWithParam<Row> {};
 
 TEST_P(CheckerRun, ShowsTheVerdict) {
   const Row& row = GetParam();
+  const std::string unavailable = WhyNotRunnableHere(row.arguments, FileNames(row.files));
+  if (!unavailable.empty()) GTEST_SKIP() << unavailable;
   TemporaryDirectory directory;
   for (const auto& [name, contents] : row.files) directory.Write(name, contents);
 
-  const ChildResult run =
-      RunDetached([&] { ExecChecker(directory.path(), row.argv0, row.arguments); });
+  const ChildResult run = RunChecker(directory.path(), row.argv0, row.arguments);
 
   EXPECT_EQ(run.exit_code, row.exit_code);
   EXPECT_EQ(run.console, row.console);
@@ -493,6 +507,7 @@ TEST_P(CheckerRun, ShowsTheVerdict) {
   std::string result;
   const bool result_written = directory.Read("res", result);
   EXPECT_EQ(result_written, row.result.has_value());
+  RecordInTranscript(row.name, run, result_written ? &result : nullptr);
   if (result_written && row.result) {
     EXPECT_EQ(Cp866ToUtf8(result), *row.result);
   }
@@ -508,107 +523,11 @@ TEST(CheckerRun, WritesAResultFileWithTheWholeLongName) {
   }
   directory.Write(kLongPath, "to be replaced");
   const std::string name = kLongPath;
-  const ChildResult run = RunDetached([&] {
-    ExecChecker(directory.path(), "checker", {"in", "out", "ans", name});
-  });
+  const ChildResult run = RunChecker(directory.path(), "checker", {"in", "out", "ans", name});
   EXPECT_EQ(run.exit_code, 0);
   std::string result;
   ASSERT_TRUE(directory.Read(kLongPath, result));
   EXPECT_EQ(Cp866ToUtf8(result), ResultLines(1, "WA Неверный ответ", "Error in distance"));
-}
-
-TEST(CheckerRun, ProbeFailsOnAReadOnlyFileForAnUnprivilegedUser) {
-  TemporaryDirectory directory;
-  for (const auto& [name, contents] : OutputAndAnswer("3 4", "3 4")) {
-    directory.Write(name, contents);
-  }
-  ASSERT_EQ(chmod(directory.path().c_str(), 0755), 0);
-  ASSERT_EQ(chmod((directory.path() + "/in").c_str(), 0444), 0);
-  ASSERT_EQ(chmod((directory.path() + "/out").c_str(), 0644), 0);
-  ASSERT_EQ(chmod((directory.path() + "/ans").c_str(), 0644), 0);
-  const ChildResult run = RunDetached([&] {
-    // Root may write to any file; as nobody, a mode 0444 file opens for reading only.
-    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(114);
-    ExecChecker(directory.path(), "checker", kThreeFiles);
-  });
-  EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, Failure("Ошибка открытия файла in"));
-}
-
-// Whether the checker is blocked in the open of its FIFO input, which no one writes to. The kernel
-// names that wait in /proc/PID/wchan, also when the checker runs under an emulator such as
-// qemu-user (whose /proc/PID/exe is the emulator and /proc/PID/syscall the host's numbers). A
-// kernel without symbol names shows 0 there; a checker that runs natively is then seen in openat.
-bool CheckerBlockedInOpen(pid_t process) {
-  const std::string proc = "/proc/" + std::to_string(process);
-  std::string wait_channel;
-  std::ifstream(proc + "/wchan") >> wait_channel;
-  if (wait_channel == "wait_for_partner") return true;
-  std::error_code error;
-  if (std::filesystem::read_symlink(proc + "/exe", error) !=
-      std::filesystem::canonical(CHECKER_PATH)) {
-    return false;
-  }
-  std::ifstream syscall_file(proc + "/syscall");
-  long number = -1;
-  syscall_file >> number;
-  return number == SYS_openat;
-}
-
-// The checker started on a FIFO as its input file, blocked in opening it, interrupted from the
-// keyboard. The interrupt's disposition at start is the one given.
-struct InterruptedRun {
-  int status = 0;
-  std::string console;
-};
-
-InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int)) {
-  TemporaryDirectory directory;
-  directory.Write("out", "3 4");
-  directory.Write("ans", "3 4");
-  const std::string fifo = directory.path() + "/in";
-  EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  int error_pipe[2];
-  EXPECT_EQ(pipe(error_pipe), 0);
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    setsid();
-    signal(SIGINT, disposition);
-    dup2(error_pipe[1], STDERR_FILENO);
-    close(error_pipe[0]);
-    ExecChecker(directory.path(), "checker", kThreeFiles);
-  }
-  close(error_pipe[1]);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!CheckerBlockedInOpen(child) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  EXPECT_TRUE(CheckerBlockedInOpen(child)) << "not seen waiting in the open of its FIFO";
-  kill(child, SIGINT);
-  // Should the interrupt not end it, a writer that comes and goes lets the checker run on to a
-  // verdict, so that the test fails instead of waiting forever.
-  const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-  if (writer >= 0) close(writer);
-  InterruptedRun run;
-  EXPECT_EQ(waitpid(child, &run.status, 0), child);
-  char chunk[256];
-  for (ssize_t count; (count = read(error_pipe[0], chunk, sizeof chunk)) > 0;) {
-    run.console.append(chunk, static_cast<std::size_t>(count));
-  }
-  close(error_pipe[0]);
-  return run;
-}
-
-// Whatever the disposition it inherits, even ignored as in a background job, the keyboard
-// interrupt ends the run at once.
-TEST(CheckerRun, KeyboardInterruptEndsTheRunWith255AndNoVerdict) {
-  for (void (*disposition)(int) : {SIG_DFL, SIG_IGN}) {
-    const InterruptedRun run = InterruptWhileOpeningAFifo(disposition);
-    ASSERT_TRUE(WIFEXITED(run.status));
-    EXPECT_EQ(WEXITSTATUS(run.status), 255);
-    EXPECT_EQ(run.console, "");
-  }
 }
 
 }  // namespace

@@ -1,125 +1,12 @@
 #include "child_process.h"
 
-#include <fcntl.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
-#include <stdexcept>
 
 #include "cp866.h"
-
-namespace {
-
-std::string ReadAll(int descriptor) {
-  std::string bytes;
-  char chunk[4096];
-  for (;;) {
-    const ssize_t count = read(descriptor, chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return bytes;  // a pseudo-terminal master reports EIO once the child is gone
-    bytes.append(chunk, static_cast<std::size_t>(count));
-  }
-}
-
-int WaitForExit(pid_t child) {
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The child never returns into the test framework: if body does, that is an error of its own.
-[[noreturn]] void RunChildBody(const std::function<void()>& body) {
-  signal(SIGINT, SIG_DFL);
-  body();
-  _exit(111);
-}
-
-void FlushBeforeFork() {
-  std::fflush(stdout);
-  std::fflush(stderr);
-}
-
-}  // namespace
-
-ChildResult RunDetached(const std::function<void()>& body) {
-  int error_pipe[2];
-  int output_pipe[2];
-  if (pipe(error_pipe) != 0 || pipe(output_pipe) != 0) throw std::runtime_error("pipe");
-  FlushBeforeFork();
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork");
-  if (child == 0) {
-    setsid();
-    const int nothing = open("/dev/null", O_RDONLY);
-    dup2(nothing, STDIN_FILENO);
-    dup2(output_pipe[1], STDOUT_FILENO);
-    dup2(error_pipe[1], STDERR_FILENO);
-    close(error_pipe[0]);
-    close(output_pipe[0]);
-    RunChildBody(body);
-  }
-  close(error_pipe[1]);
-  close(output_pipe[1]);
-  ChildResult result;
-  // The checker writes a few hundred bytes at most, far below a pipe's capacity, so reading one
-  // pipe after the other cannot stall the child.
-  result.console = ReadAll(error_pipe[0]);
-  result.standard_output = ReadAll(output_pipe[0]);
-  close(error_pipe[0]);
-  close(output_pipe[0]);
-  result.exit_code = WaitForExit(child);
-  return result;
-}
-
-ChildResult RunOnTerminal(const std::function<void()>& body) {
-  FlushBeforeFork();
-  int master = -1;
-  const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-  if (child < 0) throw std::runtime_error("forkpty");
-  if (child == 0) {
-    termios raw{};
-    tcgetattr(STDIN_FILENO, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    // Standard error is the console; standard output goes elsewhere, to show that it is not used.
-    const int nothing = open("/dev/null", O_WRONLY);
-    dup2(nothing, STDOUT_FILENO);
-    // The colours must not depend on the environment the tests were started in.
-    clearenv();
-    RunChildBody(body);
-  }
-  ChildResult result;
-  result.console = ReadAll(master);
-  close(master);
-  result.exit_code = WaitForExit(child);
-  return result;
-}
-
-void ExecChecker(const std::string& directory, const std::string& argv0,
-                 const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& environment) {
-  if (chdir(directory.c_str()) != 0) _exit(112);
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(argv0.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
-  envp.push_back(nullptr);
-  execve(CHECKER_PATH, argv.data(), envp.data());
-  _exit(113);
-}
 
 std::string Cp866ToUtf8(const std::string& bytes) {
   std::string text;
@@ -134,10 +21,36 @@ std::string Cp866ToUtf8(const std::string& bytes) {
   return text;
 }
 
-TemporaryDirectory::TemporaryDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "checker-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-  path_ = pattern;
+namespace {
+
+std::string Hex(const std::string& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : bytes) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 15];
+  }
+  return hex;
+}
+
+std::filesystem::path Utf8Path(const std::string& name) {
+  return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+}  // namespace
+
+void RecordInTranscript(const std::string& row, const ChildResult& run,
+                        const std::string* result_file) {
+  const char* transcript = std::getenv("CHECKER_RUN_TRANSCRIPT");
+  if (transcript == nullptr || *transcript == '\0') return;
+  const std::string line = row + '\t' + std::to_string(run.exit_code) + '\t' +
+                           (result_file ? Hex(*result_file) : "-") + '\t' + Hex(run.console) + '\n';
+  // One write per line, appended: the rows run in parallel processes.
+  if (std::FILE* file = std::fopen(transcript, "ab")) {
+    std::fwrite(line.data(), 1, line.size(), file);
+    std::fclose(file);
+  }
 }
 
 TemporaryDirectory::~TemporaryDirectory() {
@@ -146,13 +59,13 @@ TemporaryDirectory::~TemporaryDirectory() {
 }
 
 void TemporaryDirectory::Write(const std::string& name, const std::string& contents) const {
-  const std::filesystem::path file = std::filesystem::path(path_) / name;
+  const std::filesystem::path file = std::filesystem::path(path_) / Utf8Path(name);
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << contents;
 }
 
 bool TemporaryDirectory::Read(const std::string& name, std::string& contents) const {
-  std::ifstream file(std::filesystem::path(path_) / name, std::ios::binary);
+  std::ifstream file(std::filesystem::path(path_) / Utf8Path(name), std::ios::binary);
   if (!file) return false;
   contents.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   return true;

@@ -11,9 +11,32 @@ struct ChildResult {
   std::string standard_output;
 };
 
-// Runs body in a forked child in a session of its own, so that it has no controlling terminal and
-// its console is standard error; body must end the process. Standard output is collected too.
+// Runs body in a child process whose console is standard error, which is no terminal there;
+// body must end the process. Standard output is collected too. On POSIX the child is forked, in a
+// session of its own; on Windows it is this test program started again to run only the current
+// test, up to this call.
 ChildResult RunDetached(const std::function<void()>& body);
+
+// Runs the built checker in directory with the given argv[0] and arguments, its console being
+// standard error, with an empty environment.
+ChildResult RunChecker(const std::string& directory, const std::string& argv0,
+                       const std::vector<std::string>& arguments);
+
+// Why a checker run with these arguments and files cannot be made on this platform, or empty: an
+// argument names a file that only Linux has, or a file's name is one that the platform forbids.
+std::string WhyNotRunnableHere(const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& file_names);
+
+// The platform's null device: "/dev/null" or "NUL".
+std::string NullDevice();
+
+// Where CHECKER_RUN_TRANSCRIPT names a file, appends to it the row's name, exit code, result file
+// (nullptr: none) and console, the bytes in hexadecimal, so that runs on different platforms can
+// be compared bit for bit.
+void RecordInTranscript(const std::string& row, const ChildResult& run,
+                        const std::string* result_file);
+
+// POSIX only: pseudo-terminals and exec.
 
 // Runs body in a forked child whose controlling terminal and standard error are a new
 // pseudo-terminal in raw mode (standard output goes nowhere), with an empty environment, and
@@ -40,7 +63,8 @@ class TemporaryDirectory {
   TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
 
   const std::string& path() const { return path_; }
-  // Writes a file under the directory, making the directories in its relative name.
+  // Writes a file under the directory, making the directories in its relative name. Names are
+  // UTF-8.
   void Write(const std::string& name, const std::string& contents) const;
   // The file's bytes, or false when there is no such file.
   bool Read(const std::string& name, std::string& contents) const;

@@ -12,7 +12,7 @@ namespace {
 
 ChildResult RunChecker(const std::vector<std::string>& arguments) {
   TemporaryDirectory directory;
-  return RunDetached([&] { ExecChecker(directory.path(), "checker", arguments); });
+  return ::RunChecker(directory.path(), "checker", arguments);
 }
 
 TEST(CheckerInformation, HelpGivesTheCallFormAndEveryExitCode) {
@@ -69,9 +69,7 @@ TEST(CheckerInformation, RequestAmongFileNamesIsAFileName) {
   TemporaryDirectory directory;
   directory.Write("--help", "3 4");
   directory.Write("ans", "3 4");
-  const ChildResult run = RunDetached([&] {
-    ExecChecker(directory.path(), "checker", {"in", "--help", "ans"});
-  });
+  const ChildResult run = ::RunChecker(directory.path(), "checker", {"in", "--help", "ans"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.console, "ok  \r\n");
   EXPECT_EQ(run.standard_output, "");

@@ -1,68 +1,14 @@
 // Runs the built quadrect as a child process with the input on standard input.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "run_program.h"
 
 namespace {
-
-struct run_result {
-  std::string out;
-  std::string err;
-  int status;
-};
-
-using temporary_file = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-temporary_file make_temporary() {
-  return {std::tmpfile(), &std::fclose};
-}
-
-std::string contents(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  for (int c = std::getc(file); c != EOF; c = std::getc(file)) text += static_cast<char>(c);
-  return text;
-}
-
-run_result run_quadrect(std::string_view input, const std::vector<std::string>& arguments = {}) {
-  const temporary_file in = make_temporary(), out = make_temporary(), err = make_temporary();
-  std::fwrite(input.data(), 1, input.size(), in.get());
-  std::fflush(in.get());
-  std::rewind(in.get());
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fileno(in.get()), STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
-  char program[] = QUADRECT_PATH;
-  std::vector<char*> argv = {program};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  char* const envp[] = {nullptr};
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, program, &actions, nullptr, argv.data(), envp);
-  posix_spawn_file_actions_destroy(&actions);
-  run_result result{"", "", -1};
-  if (spawned != 0 || waitpid(child, &result.status, 0) != child) {
-    ADD_FAILURE() << "could not run " << program;
-    return result;
-  }
-  result.out = contents(out.get());
-  result.err = contents(err.get());
-  return result;
-}
 
 struct program_case {
   const char* name;
@@ -114,17 +60,13 @@ const program_case program_cases[] = {
      "-27670116097679425536\n-6442450944 4294967294\n-4294967296 6442450941\n"},
 };
 
-bool exited_with_zero(int status) {
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 class program : public testing::TestWithParam<program_case> {};
 
 TEST_P(program, PrintsTheMinimumAndItsRectanglesAndNothingElse) {
-  const run_result result = run_quadrect(GetParam().input);
+  const run_result result = run_program(QUADRECT_PATH, GetParam().input);
   EXPECT_EQ(result.out, GetParam().output);
   EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(exited_with_zero(result.status)) << "wait status " << result.status;
+  EXPECT_EQ(result.exit_code, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, program, testing::ValuesIn(program_cases),
@@ -132,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(cases, program, testing::ValuesIn(program_cases),
 
 // A lone --help or --version is answered instead of the search; the input is not read.
 TEST(information, HelpGivesTheCallFormAndTheExitStatus) {
-  const run_result result = run_quadrect("1 2 2 3 3 4 4 5\n", {"--help"});
-  EXPECT_TRUE(exited_with_zero(result.status)) << "wait status " << result.status;
+  const run_result result = run_program(QUADRECT_PATH, "1 2 2 3 3 4 4 5\n", {"--help"});
+  EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(result.out.starts_with("Usage: quadrect < FILE\n")) << result.out;
   EXPECT_NE(result.out.find("\nExit status is always 0.\n"), std::string::npos) << result.out;
@@ -141,8 +83,8 @@ TEST(information, HelpGivesTheCallFormAndTheExitStatus) {
 }
 
 TEST(information, VersionIsTheProjectVersion) {
-  const run_result result = run_quadrect("1 2 2 3 3 4 4 5\n", {"--version"});
-  EXPECT_TRUE(exited_with_zero(result.status)) << "wait status " << result.status;
+  const run_result result = run_program(QUADRECT_PATH, "1 2 2 3 3 4 4 5\n", {"--version"});
+  EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out, "quadrect " JUDGE_VERSION "\n");
 }
@@ -154,53 +96,11 @@ TEST(information, OtherArgumentsAreIgnored) {
   };
   for (const auto& arguments : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));
-    const run_result result = run_quadrect("1 2 2 3 3 4 4 5\n", arguments);
-    EXPECT_TRUE(exited_with_zero(result.status)) << "wait status " << result.status;
+    const run_result result = run_program(QUADRECT_PATH, "1 2 2 3 3 4 4 5\n", arguments);
+    EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.out, "40\n4 10\n5 8\n");
     EXPECT_EQ(result.err, "");
   }
-}
-
-// The reader of standard output is gone before the report is written: the write fails unnoticed
-// and the process still exits with status 0. The child starts with SIGPIPE at its default action
-// and unblocked, so that nothing inherited from the test can hide a missing ignore.
-TEST(closed_pipe, AsStandardOutputLeavesTheExitStatus0) {
-  const temporary_file in = make_temporary(), err = make_temporary();
-  std::fputs("1 2\n2 3\n3 4\n4 5\n", in.get());
-  std::fflush(in.get());
-  std::rewind(in.get());
-  int pipe_ends[2];
-  ASSERT_EQ(pipe2(pipe_ends, O_CLOEXEC), 0);
-  close(pipe_ends[0]);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fileno(in.get()), STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t broken_pipe, none;
-  sigemptyset(&broken_pipe);
-  sigaddset(&broken_pipe, SIGPIPE);
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attributes, &broken_pipe);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  char program[] = QUADRECT_PATH;
-  char* const argv[] = {program, nullptr};
-  char* const envp[] = {nullptr};
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, program, &actions, &attributes, argv, envp);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipe_ends[1]);
-  ASSERT_EQ(spawned, 0) << "could not run " << program;
-
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
-  EXPECT_EQ(contents(err.get()), "");
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "platform/files.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/windows/wide_text.h"
+
+namespace {
+
+// Windows handles are 32-bit values, in 64-bit processes too (so that they can be shared with
+// 32-bit ones), and INVALID_HANDLE_VALUE is -1: a handle fits FileHandle as it is.
+FileHandle ToFileHandle(HANDLE handle) {
+  return static_cast<FileHandle>(HandleToLong(handle));
+}
+
+HANDLE ToHandle(FileHandle file) {
+  return LongToHandle(file);
+}
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// The name for the wide functions. A name whose full path reaches MAX_PATH is used whole through
+// its extended-length form.
+std::wstring SystemName(const std::string& name) {
+  const std::wstring wide = WideFromUtf8(name);
+  const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (size < MAX_PATH) return wide;
+  std::wstring full(size, L'\0');
+  full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
+  if (full.starts_with(L"\\\\?\\") || full.starts_with(L"\\\\.\\")) return full;
+  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+  return L"\\\\?\\" + full;
+}
+
+DWORD ChunkSize(std::size_t size) {
+  return static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), ChunkSize(bytes.size()), &written, nullptr) ||
+        written == 0) {
+      return false;
+    }
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+std::optional<FileIdentity> IdentityOfHandle(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
+  return FileIdentity{
+      information.dwVolumeSerialNumber,
+      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
+// Opens the file that the name leads to, following links, with no access to its contents: a pipe
+// does not block, a directory opens too.
+HANDLE OpenForLooking(const std::wstring& system_name) {
+  return CreateFileW(system_name.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+}  // namespace
+
+// A directory opens too (backup semantics), as it does for reading elsewhere; the probe then
+// refuses it.
+FileHandle OpenForReading(const std::string& name) {
+  const HANDLE file =
+      CreateFileW(SystemName(name).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
+}
+
+// The read-only attribute refuses write access, and so does a directory. The attribute is looked
+// at first as well, so that the rule holds where the system's own check is bypassed (wine run by
+// root opens such a file for writing).
+bool OpensForReadingAndWriting(const std::string& name) {
+  const std::wstring system_name = SystemName(name);
+  const DWORD attributes = GetFileAttributesW(system_name.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return false;
+  }
+  const HANDLE file = CreateFileW(system_name.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+std::ptrdiff_t ReadBytes(FileHandle file, std::uint8_t* buffer, std::size_t size) {
+  DWORD count = 0;
+  if (ReadFile(ToHandle(file), buffer, ChunkSize(size), &count, nullptr)) return count;
+  // A pipe whose writer has gone is at its end.
+  return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+}
+
+void CloseFile(FileHandle file) {
+  CloseHandle(ToHandle(file));
+}
+
+bool WriteNewFile(const std::string& name, std::string_view contents) {
+  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool written = WriteAll(file, contents);
+  const bool closed = CloseHandle(file) != 0;
+  return written && closed;
+}
+
+std::optional<FileIdentity> IdentifyFile(const std::string& name) {
+  const HANDLE file = OpenForLooking(SystemName(name));
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  const std::optional<FileIdentity> identity = IdentityOfHandle(file);
+  CloseHandle(file);
+  return identity;
+}
+
+std::optional<FileIdentity> IdentifyOpenFile(FileHandle file) {
+  return IdentityOfHandle(ToHandle(file));
+}
+
+void RemoveIfRegularFile(const std::string& name) {
+  const std::wstring system_name = SystemName(name);
+  const HANDLE file = OpenForLooking(system_name);
+  if (file == INVALID_HANDLE_VALUE) return;
+  BY_HANDLE_FILE_INFORMATION information;
+  const bool regular = GetFileType(file) == FILE_TYPE_DISK &&
+                       GetFileInformationByHandle(file, &information) &&
+                       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  CloseHandle(file);
+  // A link goes, not the file it leads to.
+  if (regular) DeleteFileW(system_name.c_str());
+}

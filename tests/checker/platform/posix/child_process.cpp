@@ -1,0 +1,136 @@
+#include "child_process.h"
+
+#include <fcntl.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+std::string ReadAll(int descriptor) {
+  std::string bytes;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t count = read(descriptor, chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return bytes;  // a pseudo-terminal master reports EIO once the child is gone
+    bytes.append(chunk, static_cast<std::size_t>(count));
+  }
+}
+
+int WaitForExit(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The child never returns into the test framework: if body does, that is an error of its own.
+[[noreturn]] void RunChildBody(const std::function<void()>& body) {
+  signal(SIGINT, SIG_DFL);
+  body();
+  _exit(111);
+}
+
+void FlushBeforeFork() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+ChildResult RunDetached(const std::function<void()>& body) {
+  int error_pipe[2];
+  int output_pipe[2];
+  if (pipe(error_pipe) != 0 || pipe(output_pipe) != 0) throw std::runtime_error("pipe");
+  FlushBeforeFork();
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork");
+  if (child == 0) {
+    setsid();
+    const int nothing = open("/dev/null", O_RDONLY);
+    dup2(nothing, STDIN_FILENO);
+    dup2(output_pipe[1], STDOUT_FILENO);
+    dup2(error_pipe[1], STDERR_FILENO);
+    close(error_pipe[0]);
+    close(output_pipe[0]);
+    RunChildBody(body);
+  }
+  close(error_pipe[1]);
+  close(output_pipe[1]);
+  ChildResult result;
+  // The checker writes a few hundred bytes at most, far below a pipe's capacity, so reading one
+  // pipe after the other cannot stall the child.
+  result.console = ReadAll(error_pipe[0]);
+  result.standard_output = ReadAll(output_pipe[0]);
+  close(error_pipe[0]);
+  close(output_pipe[0]);
+  result.exit_code = WaitForExit(child);
+  return result;
+}
+
+ChildResult RunOnTerminal(const std::function<void()>& body) {
+  FlushBeforeFork();
+  int master = -1;
+  const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+  if (child < 0) throw std::runtime_error("forkpty");
+  if (child == 0) {
+    termios raw{};
+    tcgetattr(STDIN_FILENO, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    // Standard error is the console; standard output goes elsewhere, to show that it is not used.
+    const int nothing = open("/dev/null", O_WRONLY);
+    dup2(nothing, STDOUT_FILENO);
+    // The colours must not depend on the environment the tests were started in.
+    clearenv();
+    RunChildBody(body);
+  }
+  ChildResult result;
+  result.console = ReadAll(master);
+  close(master);
+  result.exit_code = WaitForExit(child);
+  return result;
+}
+
+ChildResult RunChecker(const std::string& directory, const std::string& argv0,
+                       const std::vector<std::string>& arguments) {
+  return RunDetached([&] { ExecChecker(directory, argv0, arguments); });
+}
+
+std::string WhyNotRunnableHere(const std::vector<std::string>&, const std::vector<std::string>&) {
+  return {};
+}
+
+std::string NullDevice() {
+  return "/dev/null";
+}
+
+void ExecChecker(const std::string& directory, const std::string& argv0,
+                 const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment) {
+  if (chdir(directory.c_str()) != 0) _exit(112);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(argv0.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  execve(CHECKER_PATH, argv.data(), envp.data());
+  _exit(113);
+}
+
+TemporaryDirectory::TemporaryDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "checker-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
+  path_ = pattern;
+}

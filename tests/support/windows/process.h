@@ -1,0 +1,30 @@
+// Programs started by the tests on Windows: a command line of their own, a working directory,
+// standard input from a text, and standard output and standard error collected through pipes.
+#pragma once
+
+#include <string>
+
+struct ProcessStart {
+  std::string program;       // a Windows path, or an absolute POSIX path as CMake gives it
+  std::string command_line;  // exactly as the program receives it
+  std::string directory;     // empty: the current one
+  std::string input;
+  bool empty_environment = false;  // else the program inherits this process's environment
+  // Non-empty: the program's standard handles are the null device, and the collecting pipes reach
+  // it as inherited handles, whose values this environment variable holds ("output,error").
+  std::string pipes_variable;
+};
+
+struct ProcessRun {
+  int exit_code = -1;  // -1 when the program could not be started
+  std::string standard_output;
+  std::string standard_error;
+};
+
+ProcessRun RunProcess(const ProcessStart& start);
+
+// A path for the wide functions: an absolute POSIX path is taken on drive Z:, where wine shows the
+// host's root.
+std::wstring WindowsPath(const std::string& path);
+
+std::wstring WideFromUtf8Text(const std::string& utf8);
