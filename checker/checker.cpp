@@ -8,8 +8,9 @@
 #include "help.h"
 #include "parameters.h"
 #include "platform/console.h"
-#include "real/extended_real.h"
+#include "platform/files.h"
 #include "platform/interrupt.h"
+#include "real/extended_real.h"
 #include "startup.h"
 #include "tolerance.h"
 #include "verdict.h"
@@ -45,6 +46,7 @@ bool WithinTolerance(ExtendedReal answer, ExtendedReal output) {
 int main(int argc, char** argv) {
   EndOnKeyboardInterrupt();
   SetUpConsole();
+  SetUpFiles();
   SetCommandLine(ReadCommandLine(argc, argv));
   if (const std::string_view information = RequestedInformation(); !information.empty()) {
     WriteStandardOutput(information);

@@ -12,6 +12,10 @@
 using FileHandle = int;
 inline constexpr FileHandle kNoFile = -1;
 
+// Readies the file layer before the first file is opened: a write that the system refuses (a file
+// size limit set by the judge, say) fails as a write and never ends the process by itself.
+void SetUpFiles();
+
 // Opens an existing file for reading only; kNoFile when it cannot be opened, for any reason.
 FileHandle OpenForReading(const std::string& name);
 

@@ -210,8 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailureCase>& c) { return c.param.name; });
 
 // A result file whose writing fails partway is removed, even when its first line is complete. The
-// file size limit makes the write fail with the first line on disk; with SIGXFSZ ignored the
-// failed write is an error like any other.
+// file size limit makes the write fail with the first line on disk. SIGXFSZ is left at its default,
+// as a judge that limits file sizes leaves it: the failed write must still be a failure of the check
+// rather than end the process.
 TEST(PartlyWrittenResultFile, IsRemoved) {
   TemporaryDirectory directory;
   WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
@@ -220,7 +221,7 @@ TEST(PartlyWrittenResultFile, IsRemoved) {
   const ChildResult run = RunDetached([&] {
     const rlimit limit{kFirstLine, kFirstLine};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(114);
-    signal(SIGXFSZ, SIG_IGN);
+    signal(SIGXFSZ, SIG_DFL);
     ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
   });
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace {
 
@@ -35,6 +36,12 @@ FileIdentity IdentityOf(const struct stat& status) {
 FileHandle OpenForReading(const std::string& name) {
   const int descriptor = OpenRetrying(name, O_RDONLY);
   return descriptor < 0 ? kNoFile : descriptor;
+}
+
+void SetUpFiles() {
+  // Past the file size limit a write fails with EFBIG once SIGXFSZ, which would end the process, is
+  // ignored.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool OpensForReadingAndWriting(const std::string& name) {
