@@ -3,6 +3,7 @@
 // own, so its console is standard error, as plain UTF-8 text without colours.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <thread>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -477,10 +479,66 @@ void PrintTo(const Row& row, std::ostream* out) {
   *out << row.name;
 }
 
+// Some rows name system files for what no ordinary file does. Each of them, with what it must do
+// here for its rows to mean anything; a system without /proc or /sys, or with other rules for
+// them, skips those rows.
+struct SystemFile {
+  std::string path;
+  std::string needs;
+  bool (*behaves)(const char* path);
+};
+
+bool OpensForReadingOnly(const char* path) {
+  const int reading = open(path, O_RDONLY | O_CLOEXEC);
+  if (reading < 0) return false;
+  close(reading);
+  const int writing = open(path, O_RDWR | O_CLOEXEC);
+  if (writing >= 0) close(writing);
+  return writing < 0;
+}
+
+bool OpensButFailsToRead(const char* path) {
+  const int file = open(path, O_RDWR | O_CLOEXEC);
+  if (file < 0) return false;
+  char byte;
+  const bool failed = read(file, &byte, 1) < 0;
+  close(file);
+  return failed;
+}
+
+bool OpensButFailsToWrite(const char* path) {
+  const int file = open(path, O_WRONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool failed = write(file, "x", 1) < 0;
+  close(file);
+  return failed;
+}
+
+const std::vector<SystemFile> kSystemFiles = {
+    {"/sys/kernel/uevent_seqnum", "to open for reading but not for writing", OpensForReadingOnly},
+    {"/proc/self/mem", "to open for reading and writing and to fail a read at its start",
+     OpensButFailsToRead},
+    {"/dev/full", "to open for writing and to fail every write", OpensButFailsToWrite},
+};
+
+// Why the row cannot run here, or empty.
+std::string SystemFileUnlikeTheRowNeeds(const Row& row) {
+  for (const SystemFile& file : kSystemFiles) {
+    const bool named =
+        std::find(row.arguments.begin(), row.arguments.end(), file.path) != row.arguments.end();
+    if (named && !file.behaves(file.path.c_str())) {
+      return "the row needs " + file.path + " " + file.needs + ", which it does not here";
+    }
+  }
+  return "";
+}
+
 class CheckerRun : public testing::TestWithParam<Row> {};
 
 TEST_P(CheckerRun, ShowsTheVerdict) {
   const Row& row = GetParam();
+  const std::string unlike = SystemFileUnlikeTheRowNeeds(row);
+  if (!unlike.empty()) GTEST_SKIP() << unlike;
   TemporaryDirectory directory;
   for (const auto& [name, contents] : row.files) directory.Write(name, contents);
 
@@ -517,20 +575,57 @@ TEST(CheckerRun, WritesAResultFileWithTheWholeLongName) {
   EXPECT_EQ(Cp866ToUtf8(result), ResultLines(1, "WA Неверный ответ", "Error in distance"));
 }
 
+// How a run as another user can end before the checker starts.
+constexpr int kCannotOpenTheChecker = 120;
+constexpr int kCannotBecomeNobody = 121;
+constexpr int kCannotStartTheChecker = 122;
+
+bool BecomeNobody() {
+  constexpr uid_t kNobody = 65534;
+  return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+// Runs the checker on the three files of directory, as user nobody when this user may write to
+// read-only files (root). The build tree and the temporary directory may lie where nobody cannot
+// go (under /root, mode 700), so the checker and the directory are opened first and reached
+// through their descriptors.
+ChildResult RunAsAnUnprivilegedUser(const TemporaryDirectory& directory, bool drop_privileges) {
+  return RunDetached([&] {
+    const int program = open(CHECKER_PATH, O_RDONLY | O_CLOEXEC);
+    const int place = open(directory.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (program < 0 || place < 0) _exit(kCannotOpenTheChecker);
+    if (drop_privileges && !BecomeNobody()) _exit(kCannotBecomeNobody);
+    if (fchdir(place) != 0) _exit(kCannotStartTheChecker);
+    std::vector<char*> argv = {const_cast<char*>("checker")};
+    for (const std::string& name : kThreeFiles) argv.push_back(const_cast<char*>(name.c_str()));
+    argv.push_back(nullptr);
+    char* no_environment[] = {nullptr};
+    fexecve(program, argv.data(), no_environment);
+    _exit(kCannotStartTheChecker);
+  });
+}
+
 TEST(CheckerRun, ProbeFailsOnAReadOnlyFileForAnUnprivilegedUser) {
   TemporaryDirectory directory;
   for (const auto& [name, contents] : OutputAndAnswer("3 4", "3 4")) {
     directory.Write(name, contents);
   }
+  const std::string input = directory.path() + "/in";
   ASSERT_EQ(chmod(directory.path().c_str(), 0755), 0);
-  ASSERT_EQ(chmod((directory.path() + "/in").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(input.c_str(), 0444), 0);
   ASSERT_EQ(chmod((directory.path() + "/out").c_str(), 0644), 0);
   ASSERT_EQ(chmod((directory.path() + "/ans").c_str(), 0644), 0);
-  const ChildResult run = RunDetached([&] {
-    // Root may write to any file; as nobody, a mode 0444 file opens for reading only.
-    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(114);
-    ExecChecker(directory.path(), "checker", kThreeFiles);
-  });
+  // Root, or a user allowed to override file modes, may write to a mode 0444 file; nobody may not.
+  const int writable = open(input.c_str(), O_RDWR | O_CLOEXEC);
+  if (writable >= 0) close(writable);
+
+  const ChildResult run = RunAsAnUnprivilegedUser(directory, writable >= 0);
+
+  if (run.exit_code == kCannotBecomeNobody) {
+    GTEST_SKIP() << "this user may write to read-only files and cannot become user nobody";
+  }
+  ASSERT_NE(run.exit_code, kCannotOpenTheChecker) << "cannot open " << CHECKER_PATH;
+  ASSERT_NE(run.exit_code, kCannotStartTheChecker) << "cannot start " << CHECKER_PATH;
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(run.console, Failure("Ошибка открытия файла in"));
 }
