@@ -13,15 +13,10 @@ rounds="${1:-100}"
 runs=100  # per command and round: short rounds, so that both commands see the same load
 mkdir -p "$out"
 
-"$root/scripts/bootstrap" bench
-(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release >/dev/null)
+. "$root/bench/side_by_side.sh"
+build_release
 built="$root/build/release/checker/checker"
-
-. "$root/bench/alternating_rounds.sh"
-linking=$(linking_of "$built")
-link_flag=""
-[ "$linking" = dynamic ] || link_flag=-static
-${CC:-cc} -O2 $link_flag -o "$out/checker_baseline" "$root/bench/checker_baseline.c" -lm
+linking=$(compile_like "$built" "$root/bench/checker_baseline.c" "$out/checker_baseline" -lm)
 
 # The test lives in memory where it can: both programs do the same file work, and a disk shared
 # with other jobs only adds noise to it. Both programs run from copies made alike, because how a

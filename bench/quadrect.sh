@@ -11,17 +11,11 @@ input="$(realpath "${1:-$root/examples/rectangles.txt}")"
 runs=2000  # per command and round
 mkdir -p "$out"
 
-"$root/scripts/bootstrap" bench
-(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release >/dev/null)
+. "$root/bench/side_by_side.sh"
+build_release
 quadrect="$root/build/release/solver/quadrect"
-
-# The baseline is linked the way quadrect was built: statically unless the build could not.
-. "$root/bench/alternating_rounds.sh"
-linking=$(linking_of "$quadrect")
-link_flag=""
-[ "$linking" = dynamic ] || link_flag=-static
 baseline="$out/quadrect_baseline"
-${CC:-cc} -O2 $link_flag -o "$baseline" "$root/bench/quadrect_baseline.c"
+linking=$(compile_like "$quadrect" "$root/bench/quadrect_baseline.c" "$baseline")
 
 echo "input $input:"
 sed 's/^/  /' "$input"
@@ -30,7 +24,7 @@ echo "quadrect prints:"
 echo "both linked $linking"
 
 feed="$out/quadrect_feed"
-${CC:-cc} -O2 $link_flag -o "$feed" "$root/bench/quadrect_feed.c"
+compile_like "$quadrect" "$root/bench/quadrect_feed.c" "$feed" >/dev/null
 
 # This hyperfine cannot give a command standard input without a shell, whose start-up is too noisy
 # to subtract. A launcher feeds the input instead; its cost is the time of feeding a program that

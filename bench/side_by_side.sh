@@ -1,5 +1,23 @@
-# Sourced by the benchmarks that time a whole short process against a baseline program.
-#
+# Sourced by the benchmarks that time a whole short process against a baseline C program, side by
+# side; $root is the top of the checkout.
+
+# Builds the release preset, after installing what the benchmarks need.
+build_release() {
+  "$root/scripts/bootstrap" bench
+  (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release >/dev/null)
+}
+
+# Compiles the C program SOURCE into OUTPUT (further arguments go to the compiler), linked the way
+# PROGRAM was built: statically unless the build could not. Prints "static" or "dynamic".
+compile_like() {
+  local program="$1" source="$2" output="$3"
+  shift 3
+  local linking=static flag=-static
+  if ldd "$program" >/dev/null 2>&1; then linking=dynamic; flag=""; fi
+  ${CC:-cc} -O2 $flag -o "$output" "$source" "$@" || return
+  echo "$linking"
+}
+
 # The machine's load drifts while hyperfine runs one command after the other, so a comparison
 # runs in several rounds, every other one with the commands in reverse order, and the median round
 # decides.
@@ -8,13 +26,8 @@
 #
 # OUT is a directory for the round files. Each round runs hyperfine -N on the named commands,
 # RUNS times each, and calls the function SUMMARISE with the round's CSV export. SUMMARISE prints
-# one line: the ratio of PROGRAM's time to the baseline's, the baseline's mean and σ, PROGRAM's
-# mean and σ (all in µs), and optionally a remark in further words.
-
-# "static" when PROGRAM was linked statically, else "dynamic": the baseline is linked alike.
-linking_of() {
-  if ldd "$1" >/dev/null 2>&1; then echo dynamic; else echo static; fi
-}
+# one line: the ratio of PROGRAM's time to the baseline's, the baseline's time and σ, PROGRAM's
+# time and σ (all in µs), and optionally a remark in further words.
 
 # One round as text, with the names of the baseline and of the program.
 describe_round() {
