@@ -53,6 +53,8 @@ summarise() {
 }
 
 files="$test/input $test/output $test/answer $test/result"
+echo "load before: $(uptime)"
 alternating_rounds "$out" "$rounds" "$runs" summarise checker \
   baseline "$baseline $files" checker "$checker $files"
-echo "load: $(uptime)"
+echo "target: checker at most 1.0x the baseline"
+echo "load after: $(uptime)"
