@@ -218,7 +218,7 @@ class WordSource {
     std::string word = Sign();
     const int integer_digits = Digits();
     word += DigitString(integer_digits);
-    if (Chance(60)) word += "." + DigitString(Digits());
+    if (Chance(60)) word.append(".").append(DigitString(Digits()));
     if (Chance(75)) word += Exponent(integer_digits);
     if (word.empty()) word = ".";
     if (Chance(3)) word[Index(word.size())] = Pick("+-.eE$,x0AF/:");  // a stray character
@@ -301,7 +301,9 @@ class WordSource {
     char digits[16];
     std::snprintf(digits, sizeof digits, Chance(50) ? "%X" : "%08X", static_cast<unsigned>(value));
     std::string text = digits;
-    if (Chance(5)) text = "1" + std::string(8 - std::min<std::size_t>(text.size(), 8), '0') + text;
+    if (Chance(5)) {
+      text = std::string("1").append(8 - std::min<std::size_t>(text.size(), 8), '0') + text;
+    }
     if (Chance(30)) {
       for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }

@@ -1,6 +1,7 @@
 // The checker as a POSIX process: the probe as an unprivileged user, and the keyboard interrupt.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -26,18 +27,55 @@ void WriteOutputAndAnswer(const TemporaryDirectory& directory) {
   directory.Write("ans", "3 4");
 }
 
+// How a run as another user can end before the checker starts.
+constexpr int kCannotOpenTheChecker = 120;
+constexpr int kCannotBecomeNobody = 121;
+constexpr int kCannotStartTheChecker = 122;
+
+bool BecomeNobody() {
+  constexpr uid_t kNobody = 65534;
+  return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+// Runs the checker on the three files of directory, as user nobody when this user may write to
+// read-only files (root). The build tree and the temporary directory may lie where nobody cannot
+// go (under /root, mode 700), so the checker and the directory are opened first and reached
+// through their descriptors.
+ChildResult RunAsAnUnprivilegedUser(const TemporaryDirectory& directory, bool drop_privileges) {
+  return RunDetached([&] {
+    const int program = open(CHECKER_PATH, O_RDONLY | O_CLOEXEC);
+    const int place = open(directory.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (program < 0 || place < 0) _exit(kCannotOpenTheChecker);
+    if (drop_privileges && !BecomeNobody()) _exit(kCannotBecomeNobody);
+    if (fchdir(place) != 0) _exit(kCannotStartTheChecker);
+    std::vector<char*> argv = {const_cast<char*>("checker")};
+    for (const std::string& name : kThreeFiles) argv.push_back(const_cast<char*>(name.c_str()));
+    argv.push_back(nullptr);
+    char* no_environment[] = {nullptr};
+    fexecve(program, argv.data(), no_environment);
+    _exit(kCannotStartTheChecker);
+  });
+}
+
 TEST(CheckerRun, ProbeFailsOnAReadOnlyFileForAnUnprivilegedUser) {
   TemporaryDirectory directory;
   WriteOutputAndAnswer(directory);
+  const std::string input = directory.path() + "/in";
   ASSERT_EQ(chmod(directory.path().c_str(), 0755), 0);
-  ASSERT_EQ(chmod((directory.path() + "/in").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(input.c_str(), 0444), 0);
   ASSERT_EQ(chmod((directory.path() + "/out").c_str(), 0644), 0);
   ASSERT_EQ(chmod((directory.path() + "/ans").c_str(), 0644), 0);
-  const ChildResult run = RunDetached([&] {
-    // Root may write to any file; as nobody, a mode 0444 file opens for reading only.
-    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(114);
-    ExecChecker(directory.path(), "checker", kThreeFiles);
-  });
+  // Root, or a user allowed to override file modes, may write to a mode 0444 file; nobody may not.
+  const int writable = open(input.c_str(), O_RDWR | O_CLOEXEC);
+  if (writable >= 0) close(writable);
+
+  const ChildResult run = RunAsAnUnprivilegedUser(directory, writable >= 0);
+
+  if (run.exit_code == kCannotBecomeNobody) {
+    GTEST_SKIP() << "this user may write to read-only files and cannot become user nobody";
+  }
+  ASSERT_NE(run.exit_code, kCannotOpenTheChecker) << "cannot open " << CHECKER_PATH;
+  ASSERT_NE(run.exit_code, kCannotStartTheChecker) << "cannot start " << CHECKER_PATH;
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(run.console, "ОШИБКА Ошибка открытия файла in \r\n");
 }

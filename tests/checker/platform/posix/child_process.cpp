@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -106,7 +107,60 @@ ChildResult RunChecker(const std::string& directory, const std::string& argv0,
   return RunDetached([&] { ExecChecker(directory, argv0, arguments); });
 }
 
-std::string WhyNotRunnableHere(const std::vector<std::string>&, const std::vector<std::string>&) {
+namespace {
+
+// Some rows name system files for what no ordinary file does. Each of them, with what it must do
+// here for its rows to mean anything; a system without /proc or /sys, or with other rules for
+// them, skips those rows.
+struct SystemFile {
+  std::string path;
+  std::string needs;
+  bool (*behaves)(const char* path);
+};
+
+bool OpensForReadingOnly(const char* path) {
+  const int reading = open(path, O_RDONLY | O_CLOEXEC);
+  if (reading < 0) return false;
+  close(reading);
+  const int writing = open(path, O_RDWR | O_CLOEXEC);
+  if (writing >= 0) close(writing);
+  return writing < 0;
+}
+
+bool OpensButFailsToRead(const char* path) {
+  const int file = open(path, O_RDWR | O_CLOEXEC);
+  if (file < 0) return false;
+  char byte;
+  const bool failed = read(file, &byte, 1) < 0;
+  close(file);
+  return failed;
+}
+
+bool OpensButFailsToWrite(const char* path) {
+  const int file = open(path, O_WRONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool failed = write(file, "x", 1) < 0;
+  close(file);
+  return failed;
+}
+
+const std::vector<SystemFile> kSystemFiles = {
+    {"/sys/kernel/uevent_seqnum", "to open for reading but not for writing", OpensForReadingOnly},
+    {"/proc/self/mem", "to open for reading and writing and to fail a read at its start",
+     OpensButFailsToRead},
+    {"/dev/full", "to open for writing and to fail every write", OpensButFailsToWrite},
+};
+
+}  // namespace
+
+std::string WhyNotRunnableHere(const std::vector<std::string>& arguments,
+                               const std::vector<std::string>&) {
+  for (const SystemFile& file : kSystemFiles) {
+    const bool named = std::find(arguments.begin(), arguments.end(), file.path) != arguments.end();
+    if (named && !file.behaves(file.path.c_str())) {
+      return "the row needs " + file.path + " " + file.needs + ", which it does not here";
+    }
+  }
   return {};
 }
 
