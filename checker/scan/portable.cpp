@@ -1,4 +1,5 @@
 #include <cstring>
+#include <utility>
 
 #include "scan/block_scans.h"
 #include "scan/separator_bytes.h"
@@ -9,13 +10,15 @@ using Vector16 = std::uint8_t __attribute__((vector_size(16)));
 
 constexpr std::size_t kBlock = 256;
 
-// All ones in the lanes that hold a separator, one compare per separator byte.
+// All ones in the lanes that hold a separator, one compare per separator byte, spelt out at
+// compile time so that the constants stay in registers.
+template <std::size_t... index>
+Vector16 SeparatorLanes(Vector16 bytes, std::index_sequence<index...>) {
+  return (... | reinterpret_cast<Vector16>(bytes == SeparatorBytes[index]));
+}
+
 Vector16 SeparatorLanes(Vector16 bytes) {
-  Vector16 lanes{};
-  for (const std::uint8_t separator : SeparatorBytes) {
-    lanes |= reinterpret_cast<Vector16>(bytes == separator);
-  }
-  return lanes;
+  return SeparatorLanes(bytes, std::make_index_sequence<SeparatorBytes.size()>());
 }
 
 bool IsSeparatorBlock(const std::uint8_t* block) {

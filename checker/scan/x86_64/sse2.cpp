@@ -25,6 +25,8 @@ bool IsSeparatorBlock(const std::uint8_t* block) {
   const __m128i signature = _mm_set1_epi8(kSignature);
   const __m128i zero = _mm_setzero_si128();
   __m128i all = _mm_set1_epi8(-1);
+  // Unrolled in full, the loop runs out of registers and spills.
+#pragma GCC unroll 4
   for (std::size_t at = 0; at < kBlock; at += sizeof(__m128i)) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + at));
     const __m128i mixed = _mm_xor_si128(_mm_subs_epu8(x, offset), _mm_avg_epu8(x, zero));
