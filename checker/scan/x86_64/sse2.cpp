@@ -5,9 +5,9 @@
 
 namespace {
 
-// Four compares per vector, one for each separator, would cost twice the time of reading the
-// file. Instead: a byte x is a separator exactly when (x - 11, saturated at 0) XOR the rounded-up
-// half of x is 5, which SSE2 does in three operations and one compare.
+// Four compares per vector, one for each separator, fall behind the reading of the file.
+// Instead: a byte x is a separator exactly when (x - 11, saturated at 0) XOR the rounded-up half
+// of x is 5, which SSE2 does in three operations and one compare.
 constexpr std::uint8_t kOffset = 11;
 constexpr std::uint8_t kSignature = 5;
 
