@@ -3,7 +3,7 @@
 #include "cp866.h"
 #include "platform/file_names.h"
 #include "real/real_syntax.h"
-#include "separator_scan.h"
+#include "scan/separator_scan.h"
 
 CheckStream inputStream;
 CheckStream outputStream;

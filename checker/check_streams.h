@@ -8,11 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "real/extended_real.h"
 #include "platform/files.h"
+#include "scan/separator_bytes.h"
 #include "short_string.h"
 #include "verdict.h"
 
@@ -25,7 +27,9 @@ inline constexpr std::uint8_t EndMark = 26;
 class ByteSet {
  public:
   constexpr ByteSet() = default;
-  constexpr ByteSet(std::initializer_list<std::uint8_t> members) {
+  constexpr ByteSet(std::initializer_list<std::uint8_t> members)
+      : ByteSet(std::span(members.begin(), members.size())) {}
+  constexpr explicit ByteSet(std::span<const std::uint8_t> members) {
     for (const std::uint8_t member : members) bits_[member] = true;
   }
   constexpr bool Contains(std::uint8_t byte) const { return bits_[byte]; }
@@ -35,8 +39,9 @@ class ByteSet {
   std::array<bool, 256> bits_{};
 };
 
-// Tab, line feed, carriage return and blank; form feed, vertical tab, 0 and 26 are not among them.
-inline constexpr ByteSet SeparatorChars{9, 10, 13, 32};
+// The separators as a set. The fast scan of separators relies on the end mark not being one.
+inline constexpr ByteSet SeparatorChars(SeparatorBytes);
+static_assert(!SeparatorChars.Contains(EndMark));
 inline constexpr ByteSet NoChars{};
 
 // The file under a stream, read through a large buffer filled once per read.

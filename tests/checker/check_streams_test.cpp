@@ -1,16 +1,12 @@
-// Parts of the check streams that the checker's own run cannot reach, and the fast separator scan
-// against the plain byte-by-byte rule.
+// Parts of the check streams that the checker's own run cannot reach.
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
-#include <vector>
 
 #include "check_streams.h"
 #include "child_process.h"
 #include "platform/console.h"
-#include "separator_scan.h"
 
 namespace {
 
@@ -52,33 +48,6 @@ TEST(SkipChars, StopsAtTheFirstByteOutsideTheSetAndAtEndMark) {
     _exit(AtEnd(inputStream) ? 0 : 2);
   });
   EXPECT_EQ(run.exit_code, 0);
-}
-
-std::size_t CountByRule(const std::vector<std::uint8_t>& bytes, std::size_t start) {
-  std::size_t count = 0;
-  while (start + count < bytes.size() && SeparatorChars.Contains(bytes[start + count])) ++count;
-  return count;
-}
-
-// Runs of separators of every length up to a few vectors, ended by every byte value, at every
-// alignment.
-TEST(CountLeadingSeparators, AgreesWithTheRule) {
-  std::mt19937 random(26);
-  const std::uint8_t separators[] = {9, 10, 13, 32};
-  std::vector<std::uint8_t> bytes(600);
-  for (int stop = 0; stop < 256; ++stop) {
-    for (std::size_t length = 0; length < 300; length += 1 + length / 16) {
-      for (auto& byte : bytes) byte = separators[random() % 4];
-      const std::size_t start = random() % 64;
-      bytes[start + length] = static_cast<std::uint8_t>(stop);
-      EXPECT_EQ(CountLeadingSeparators(bytes.data() + start, bytes.size() - start),
-                CountByRule(bytes, start))
-          << "stop " << stop << ", run " << length;
-    }
-  }
-  for (auto& byte : bytes) byte = ' ';
-  EXPECT_EQ(CountLeadingSeparators(bytes.data(), bytes.size()), bytes.size());
-  EXPECT_EQ(CountLeadingSeparators(bytes.data(), 0), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+// The variants of the separator scan, each the length of the leading whole blocks of bytes that
+// are all separators. Which of them a build has is CMake's choice; dispatch.cpp picks among them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// GCC's generic vectors: any processor, the compiler picking its instructions.
+std::size_t CountSeparatorBlocksPortable(const std::uint8_t* bytes, std::size_t size);
+
+// x86-64 only: SSE2, which every x86-64 processor has.
+std::size_t CountSeparatorBlocksSse2(const std::uint8_t* bytes, std::size_t size);
+
+// x86-64 only, for processors that report AVX2.
+std::size_t CountSeparatorBlocksAvx2(const std::uint8_t* bytes, std::size_t size);

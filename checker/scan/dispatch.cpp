@@ -1,0 +1,60 @@
+// The choice among the scans a build has (CMake defines CHECKER_SCAN_SSE2 and CHECKER_SCAN_AVX2
+// for the variants it compiles in), best first.
+#include <vector>
+
+#include "scan/block_scans.h"
+#include "scan/separator_bytes.h"
+#include "scan/separator_scan.h"
+
+namespace {
+
+struct Candidate {
+  SeparatorScan scan;
+  bool (*runsHere)();
+};
+
+bool Always() {
+  return true;
+}
+
+#if defined(CHECKER_SCAN_AVX2)
+bool HasAvx2() {
+  return __builtin_cpu_supports("avx2");
+}
+#endif
+
+constexpr Candidate kCandidates[] = {
+#if defined(CHECKER_SCAN_AVX2)
+    {{"avx2", CountSeparatorBlocksAvx2}, HasAvx2},
+#endif
+#if defined(CHECKER_SCAN_SSE2)
+    {{"sse2", CountSeparatorBlocksSse2}, Always},
+#endif
+    {{"portable", CountSeparatorBlocksPortable}, Always},
+};
+
+std::vector<SeparatorScan> FindUsableScans() {
+  std::vector<SeparatorScan> usable;
+  for (const Candidate& candidate : kCandidates) {
+    if (candidate.runsHere()) usable.push_back(candidate.scan);
+  }
+  return usable;
+}
+
+}  // namespace
+
+std::span<const SeparatorScan> UsableSeparatorScans() {
+  static const std::vector<SeparatorScan> usable = FindUsableScans();
+  return usable;
+}
+
+std::size_t CountLeadingSeparatorsWith(const SeparatorScan& scan, const std::uint8_t* bytes,
+                                       std::size_t size) {
+  std::size_t count = scan.countBlocks(bytes, size);
+  while (count < size && IsSeparatorByte(bytes[count])) ++count;
+  return count;
+}
+
+std::size_t CountLeadingSeparators(const std::uint8_t* bytes, std::size_t size) {
+  return CountLeadingSeparatorsWith(UsableSeparatorScans().front(), bytes, size);
+}
