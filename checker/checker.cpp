@@ -8,7 +8,6 @@
 #include "help.h"
 #include "parameters.h"
 #include "platform/console.h"
-#include "platform/files.h"
 #include "platform/interrupt.h"
 #include "real/extended_real.h"
 #include "startup.h"
@@ -46,7 +45,6 @@ bool WithinTolerance(ExtendedReal answer, ExtendedReal output) {
 int main(int argc, char** argv) {
   EndOnKeyboardInterrupt();
   SetUpConsole();
-  SetUpFiles();
   SetCommandLine(ReadCommandLine(argc, argv));
   if (const std::string_view information = RequestedInformation(); !information.empty()) {
     WriteStandardOutput(information);

@@ -12,8 +12,9 @@
 
 #include <string_view>
 
-// Looks at standard error and the environment once; before this, console output goes nowhere. A
-// console that has gone away (a closed pipe) must not end the process.
+// Takes standard error as the console. What it is (a terminal or not) and what the environment asks
+// for are looked at once, when it is first written. A console that has gone away (a closed pipe)
+// must not end the process.
 void SetUpConsole();
 
 // colour: a number of the 16-colour text screen palette (7 light grey, 10 light green, 11 light
@@ -30,6 +31,6 @@ void SoundTone();
 void RestoreConsoleColour();
 
 // Not the console: writes the text as it is to standard output, which the checker uses only to
-// answer a request for its usage or version. Called after SetUpConsole, so that a reader that has
-// gone away does not end the process either; a failed write drops the rest, unreported.
+// answer a request for its usage or version. A reader that has gone away does not end the process
+// either; a failed write drops the rest, unreported.
 void WriteStandardOutput(std::string_view text);

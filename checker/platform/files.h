@@ -12,10 +12,6 @@
 using FileHandle = int;
 inline constexpr FileHandle kNoFile = -1;
 
-// Readies the file layer before the first file is opened: a write that the system refuses (a file
-// size limit set by the judge, say) fails as a write and never ends the process by itself.
-void SetUpFiles();
-
 // Opens an existing file for reading only; kNoFile when it cannot be opened, for any reason.
 FileHandle OpenForReading(const std::string& name);
 
@@ -30,7 +26,8 @@ std::ptrdiff_t ReadBytes(FileHandle file, std::uint8_t* buffer, std::size_t size
 void CloseFile(FileHandle file);
 
 // Creates the file, or truncates it if it exists, and writes contents. False when the creation,
-// a write or the close failed; whatever was written stays.
+// a write or the close failed; whatever was written stays. A write that the system refuses (past a
+// file size limit set by the judge, say) fails like any other and never ends the process.
 bool WriteNewFile(const std::string& name, std::string_view contents);
 
 // What tells one file from another whatever the names that lead to it (other paths, links): the

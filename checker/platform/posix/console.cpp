@@ -5,7 +5,6 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -14,7 +13,7 @@
 namespace {
 
 struct Console {
-  int descriptor = -1;
+  bool looked_at = false;
   bool is_terminal = false;
   bool shows_colours = false;
   bool colour_set = false;
@@ -25,7 +24,7 @@ Console console;
 // Writes every byte, whatever the descriptor accepts per call. Errors are dropped: the verdict
 // is carried by the exit code and the result file, never by the console.
 void WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty() && descriptor >= 0) {
+  while (!bytes.empty()) {
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
@@ -34,17 +33,13 @@ void WriteAll(int descriptor, std::string_view bytes) {
 }
 
 void WriteAll(std::string_view bytes) {
-  WriteAll(console.descriptor, bytes);
+  WriteAll(STDERR_FILENO, bytes);
 }
 
 // Select Graphic Rendition foreground codes of the palette, in palette order: black, blue, green,
 // cyan, red, magenta, brown, light grey, then their bright forms.
 constexpr std::array<int, 16> kForegroundCodes = {30, 34, 32, 36, 31, 35, 33, 37,
                                                   90, 94, 92, 96, 91, 95, 93, 97};
-
-bool IsCursorControl(std::uint8_t byte) {
-  return byte == '\r' || byte == '\n';
-}
 
 bool IsSetAndNotEmpty(const char* value) {
   return value != nullptr && *value != '\0';
@@ -57,40 +52,40 @@ bool ColoursRefused() {
          (term != nullptr && std::string_view(term) == "dumb");
 }
 
+// Standard error is looked at when something is first written, so that a run whose verdict goes
+// into the result file spends no system call on a console it never uses.
+const Console& LookedAt() {
+  if (!console.looked_at) {
+    console.looked_at = true;
+    console.is_terminal = isatty(STDERR_FILENO) == 1;
+    console.shows_colours = console.is_terminal && !ColoursRefused();
+    // A console or standard output that has gone away (a closed pipe) must not end the process
+    // with a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+  }
+  return console;
+}
+
 }  // namespace
 
 void SetUpConsole() {
   console = Console{};
-  console.descriptor = STDERR_FILENO;
-  console.is_terminal = isatty(STDERR_FILENO) == 1;
-  console.shows_colours = console.is_terminal && !ColoursRefused();
-  // A console that has gone away (a closed pipe) must not end the process with a signal.
-  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void SetConsoleColour(int colour) {
-  if (!console.shows_colours) return;
+  if (!LookedAt().shows_colours) return;
   const auto code = kForegroundCodes[static_cast<std::size_t>(colour) & 15];
   WriteAll("\x1b[" + std::to_string(code) + "m");
   console.colour_set = true;
 }
 
 void WriteConsole(std::string_view cp866_text) {
-  std::string shown;
-  shown.reserve(cp866_text.size() * 3);
-  for (const char c : cp866_text) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (IsCursorControl(byte)) {
-      shown += c;
-    } else {
-      shown += cp866::ScreenUtf8(byte);
-    }
-  }
-  WriteAll(shown);
+  LookedAt();
+  WriteAll(cp866::ScreenUtf8Text(cp866_text));
 }
 
 void SoundTone() {
-  if (console.is_terminal) WriteAll("\a");
+  if (LookedAt().is_terminal) WriteAll("\a");
 }
 
 void RestoreConsoleColour() {
@@ -100,5 +95,6 @@ void RestoreConsoleColour() {
 }
 
 void WriteStandardOutput(std::string_view text) {
+  LookedAt();
   WriteAll(STDOUT_FILENO, text);
 }

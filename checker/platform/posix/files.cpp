@@ -38,12 +38,6 @@ FileHandle OpenForReading(const std::string& name) {
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
-void SetUpFiles() {
-  // Past the file size limit a write fails with EFBIG once SIGXFSZ, which would end the process, is
-  // ignored.
-  std::signal(SIGXFSZ, SIG_IGN);
-}
-
 bool OpensForReadingAndWriting(const std::string& name) {
   const int descriptor = OpenRetrying(name, O_RDWR);
   if (descriptor < 0) return false;
@@ -64,6 +58,9 @@ void CloseFile(FileHandle file) {
 }
 
 bool WriteNewFile(const std::string& name, std::string_view contents) {
+  // Past the file size limit a write fails with EFBIG once SIGXFSZ, which would end the process, is
+  // ignored.
+  std::signal(SIGXFSZ, SIG_IGN);
   const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (descriptor < 0) return false;
   const bool written = WriteAll(descriptor, contents);
