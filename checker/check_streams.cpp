@@ -21,12 +21,17 @@ constexpr auto kUnexpectedEnd =
 constexpr auto kInsteadOf = cp866::Encode("Вместо ");
 constexpr auto kRealExpected = cp866::Encode(" ожидалось вещественное число");
 
+// The buffer is empty only before the first read: a read that finds the end ends the stream.
+std::size_t NextReadSize(const TextFile& file) {
+  return file.count == 0 ? TextFile::kFirstReadSize : file.buffer.size();
+}
+
 // Moves the next byte of the file into the lookahead, reading the next buffer when this one is
 // used up; the end of the file and a byte 26 both mark the end.
 void LoadNextByte(CheckStream& stream) {
   TextFile& file = stream.textFile;
   if (file.position == file.count) {
-    const std::ptrdiff_t count = ReadBytes(file.handle, file.buffer.data(), file.buffer.size());
+    const std::ptrdiff_t count = ReadBytes(file.handle, file.buffer.data(), NextReadSize(file));
     if (count < 0) StreamFail(stream, ShortString(kReadError), rcFail);
     file.position = 0;
     file.count = static_cast<std::size_t>(count);

@@ -47,6 +47,9 @@ inline constexpr ByteSet NoChars{};
 // The file under a stream, read through a large buffer filled once per read.
 struct TextFile {
   static constexpr std::size_t kBufferSize = 256 * 1024;
+  // The first read asks for one page only: most files a judge hands over are that small, and a
+  // read that asks for the whole buffer costs a small file more.
+  static constexpr std::size_t kFirstReadSize = 4096;
 
   FileHandle handle = kNoFile;
   std::size_t position = 0;  // next unread byte of buffer

@@ -84,7 +84,10 @@ std::string CutConsoleLine(const std::string& verdict, const std::string& commen
 
 const std::string kWord255 = Repeated('0', 254) + "3";
 const std::string kWord256 = Repeated('0', 255) + "3";
+// A file is read a page first, then a whole buffer at a time: its reads end at these offsets.
+constexpr std::size_t kFirstRead = 4096;
 constexpr std::size_t kBuffer = 256 * 1024;
+constexpr std::size_t kSecondReadEnd = kFirstRead + kBuffer;
 
 std::vector<Row> Rows() {
   return {
@@ -388,14 +391,20 @@ std::vector<Row> Rows() {
        0,
        {},
        kOk},
+      {"word_across_the_first_read_edge",
+       OutputAndAnswer(Repeated(' ', kFirstRead - 1) + "12 4", "12 4"),
+       kThreeFiles,
+       0,
+       {},
+       kOk},
       {"word_across_the_buffer_edge",
-       OutputAndAnswer(Repeated(' ', kBuffer - 1) + "12 4", "12 4"),
+       OutputAndAnswer(Repeated(' ', kSecondReadEnd - 1) + "12 4", "12 4"),
        kThreeFiles,
        0,
        {},
        kOk},
       {"number_just_after_the_buffer_edge",
-       OutputAndAnswer(Repeated('\t', kBuffer) + "12 4", "12 5"),
+       OutputAndAnswer(Repeated('\t', kSecondReadEnd) + "12 4", "12 5"),
        kThreeFiles,
        1,
        {},
