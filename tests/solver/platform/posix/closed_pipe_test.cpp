@@ -7,25 +7,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <memory>
-#include <string>
 
 #include <gtest/gtest.h>
 
+#include "temporary_file.h"
+
 namespace {
-
-using temporary_file = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-temporary_file make_temporary() {
-  return {std::tmpfile(), &std::fclose};
-}
-
-std::string contents(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  for (int c = std::getc(file); c != EOF; c = std::getc(file)) text += static_cast<char>(c);
-  return text;
-}
 
 // The reader of standard output is gone before the report is written: the write fails unnoticed
 // and the process still exits with status 0. The child starts with SIGPIPE at its default action

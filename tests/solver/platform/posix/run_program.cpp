@@ -5,24 +5,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <memory>
 
-namespace {
-
-using temporary_file = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-temporary_file make_temporary() {
-  return {std::tmpfile(), &std::fclose};
-}
-
-std::string contents(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  for (int c = std::getc(file); c != EOF; c = std::getc(file)) text += static_cast<char>(c);
-  return text;
-}
-
-}  // namespace
+#include "temporary_file.h"
 
 run_result run_program(const char* path, std::string_view input,
                        const std::vector<std::string>& arguments) {
