@@ -45,6 +45,26 @@ def file_name(rng, plain):
     return rng.choice([b"\x8e\xe2\xa2\xa5\xe2", b'"' + plain, plain + b"\xff", b"-" + plain])
 
 
+def arguments_for(rng, parameters):
+    """Arguments that split into the parameters: mostly one each, sometimes several in one
+    argument, separated by blanks or control bytes, with empty arguments among them."""
+    if rng.random() < 0.9:
+        return list(parameters)
+    arguments = []
+    for parameter in parameters:
+        if arguments and rng.random() < 0.4:
+            arguments[-1] += rng.choice([b" ", b"\t", b"  ", b"\x01", b"\x1f", b"\n"]) + parameter
+        else:
+            arguments.append(parameter)
+        if rng.random() < 0.2:
+            arguments.append(rng.choice([b"", b" ", b"\t"]))
+    return arguments
+
+
+def maybe_directory(rng, contents):
+    return model.DIRECTORY if rng.random() < 0.01 else contents
+
+
 class CheckerCase:
     def __init__(self, rng):
         self.output, self.answer = file_pair(rng)
@@ -53,6 +73,9 @@ class CheckerCase:
             self.output = None
         if rng.random() < 0.05:
             self.answer = None
+        self.input = maybe_directory(rng, self.input)
+        self.output = maybe_directory(rng, self.output)
+        self.answer = maybe_directory(rng, self.answer)
         self.input_name = file_name(rng, b"in")
         self.output_name = file_name(rng, b"out")
         self.answer_name = self.output_name if rng.random() < 0.02 else file_name(rng, b"ans")
@@ -60,42 +83,47 @@ class CheckerCase:
             self.answer = self.output
         self.result_name = file_name(rng, b"res")
         self.stale_result = None
-        self.result_is_directory = False
         kind = rng.random()
         if kind < 0.3:
             self.stale_result = rng.choice([b"", b"stale\r\n", random_bytes(rng, 200)])
         elif kind < 0.33:
             self.result_name = b"nodir/res"
         elif kind < 0.35:
-            self.result_is_directory = True
+            self.stale_result = model.DIRECTORY
         elif kind < 0.38:
-            self.result_name = rng.choice([self.input_name, self.output_name, self.answer_name])
+            self.result_name = rng.choice([b"", b"./"]) + rng.choice(self.checked_names())
         parameters = [self.input_name, self.output_name, self.answer_name, self.result_name]
         count = rng.choice([3, 4]) if rng.random() < 0.97 else rng.choice([0, 1, 2, 5, 6])
-        self.parameters = (parameters + [b"extra", b"more"])[:count]
+        self.arguments = arguments_for(rng, (parameters + [b"extra", b"more"])[:count])
+        self.parameters = model.split_command_line(self.arguments)
 
     # ---- The files ----------------------------------------------------------------------------
 
     def files(self):
-        """Every file of the case as (name, contents), directories as (name, None)."""
-        entries = []
-        for name, contents in ((self.input_name, self.input), (self.output_name, self.output),
-                               (self.answer_name, self.answer)):
-            if contents is not None:
-                entries.append((name, contents))
-        if self.result_is_directory:
-            entries.append((self.result_name, None))
-        elif self.stale_result is not None and self.result_name not in self.checked_names():
+        """Every file of the case as (name, contents), with DIRECTORY for a directory."""
+        entries = [(name, contents) for name, contents in self.checked_files()
+                   if contents is not None]
+        if self.stale_result is not None and not self.result_is_a_checked_file():
             entries.append((self.result_name, self.stale_result))
         return entries
+
+    def checked_files(self):
+        return ((self.input_name, self.input), (self.output_name, self.output),
+                (self.answer_name, self.answer))
 
     def checked_names(self):
         return (self.input_name, self.output_name, self.answer_name)
 
+    def result_is_a_checked_file(self):
+        return os.path.normpath(self.result_name) in map(os.path.normpath, self.checked_names())
+
+    def result_is_directory(self):
+        return self.stale_result is model.DIRECTORY
+
     def lay_out(self, directory):
         for name, contents in self.files():
             path = os.path.join(os.fsencode(directory), name)
-            if contents is None:
+            if contents is model.DIRECTORY:
                 os.makedirs(path, exist_ok=True)
                 continue
             os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -108,7 +136,7 @@ class CheckerCase:
         return len(self.parameters) == 4
 
     def result_names_a_checked_file(self):
-        return self.has_result_file() and self.result_name in self.checked_names()
+        return self.has_result_file() and self.result_is_a_checked_file()
 
     def named_kind(self, kind):
         """A result file that is one of the checked files is a failure that leaves every file
@@ -121,10 +149,10 @@ class CheckerCase:
             return model.Verdict(model.FAIL)
         if self.result_names_a_checked_file():
             return model.Verdict(model.FAIL)  # it must not overwrite what it checks
-        return model.judge(self.output, self.answer, self.output_name, self.answer_name)
+        return model.judge(self.checked_files())
 
     def result_file_writable(self):
-        return self.result_directory_exists and not self.result_is_directory
+        return self.result_directory_exists and not self.result_is_directory()
 
     def expected_exit(self, verdict):
         """The exit code, or the set of possible ones when the verdict is open."""
@@ -143,7 +171,7 @@ class CheckerCase:
         self.result_directory_exists = os.path.isdir(
             os.path.dirname(self.result_path(work_directory)))
         before = snapshot(work_directory)
-        run = run_program([program] + self.parameters, work_directory, b"", log_directory)
+        run = run_program([program] + self.arguments, work_directory, b"", log_directory)
         outcome = Outcome(run, sanitizer_findings(run))
         if run.exit_code is None:
             return outcome
@@ -205,7 +233,7 @@ class CheckerCase:
 
     def other_file_findings(self, before, after):
         if self.has_result_file() and not self.result_names_a_checked_file() \
-                and not self.result_is_directory:
+                and not self.result_is_directory():
             before.pop(self.result_name, None)
             after.pop(self.result_name, None)
         if before == after:
@@ -218,7 +246,7 @@ class CheckerCase:
         files = os.path.join(folder, "files")
         os.makedirs(files)
         self.lay_out(files)
-        arguments = " ".join(shlex.quote(os.fsdecode(parameter)) for parameter in self.parameters)
+        arguments = " ".join(shlex.quote(os.fsdecode(argument)) for argument in self.arguments)
         with open(os.path.join(folder, "replay"), "w", encoding="utf-8",
                   errors="surrogateescape") as replay:
             replay.write("#!/bin/sh\n# Runs the program on a copy of the saved files.\n"

@@ -32,6 +32,7 @@ TEXTS = {
     "instead of": "Вместо ",
     "real expected": " ожидалось вещественное число",
     "missing": "Отсутствует файл ",
+    "open error": "Ошибка открытия файла ",
     "extra": "Лишняя информация в выходном файле",
 }
 
@@ -188,11 +189,31 @@ class Verdict:
         self.comment = comment
 
 
-def judge(output, answer, output_name, answer_name):
-    """The verdict for the contestant's output and the reference answer (None for a missing
-    file), or None when it cannot be told for certain."""
-    if output is None:
-        return Verdict(PRESENTATION_ERROR, short(cp866(TEXTS["missing"]) + output_name))
+DIRECTORY = "directory"  # in place of a file's contents: a directory of that name
+
+
+def split_command_line(arguments):
+    """The parameters: the arguments joined with blanks, split at every byte of 32 or below."""
+    return re.findall(rb"[\x21-\xff]+", b" ".join(arguments))
+
+
+def opening_verdict(contents, name, is_output):
+    """The verdict given while a file is opened, or None when the run goes on."""
+    if contents is DIRECTORY:  # it opens for reading but not for writing
+        return Verdict(FAIL, short(cp866(TEXTS["open error"]) + name))
+    if contents is None and is_output:
+        return Verdict(PRESENTATION_ERROR, short(cp866(TEXTS["missing"]) + name))
+    return None
+
+
+def judge(files):
+    """The verdict for the test's input, the contestant's output and the reference answer, each
+    (name, contents) with None for a missing file, or None when it cannot be told for certain."""
+    for (name, contents), is_output in zip(files, (False, True, False)):
+        verdict = opening_verdict(contents, name, is_output)
+        if verdict is not None:
+            return verdict
+    _, (_, output), (answer_name, answer) = files
     output_stream = StreamModel(output)
     answer_stream = StreamModel(answer if answer is not None else b"")
     readings = []
