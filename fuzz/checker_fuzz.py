@@ -203,12 +203,17 @@ class CheckerCase:
         return os.path.join(os.fsencode(work_directory), self.result_name)
 
     def result_file_findings(self, work_directory, run, verdict):
+        """The result file's rules, given four parameters:
+        - a failure (exit code 5) leaves no regular file of the result file's name, not even a
+          stale one from an earlier run, since a harness would read it as this run's verdict;
+        - any other verdict exits with 0 and leaves exactly its three lines;
+        - a result file that is one of the checked files makes the run a failure that changes
+          no file (expected_verdict and other_file_findings).
+        With three parameters no file may be created at all (other_file_findings)."""
         if not self.has_result_file() or self.result_names_a_checked_file():
             return []
         path = self.result_path(work_directory)
         if run.exit_code == 5:
-            # After a failure no regular result file of the name may be left, a stale one
-            # included: a harness would read it as the verdict.
             if os.path.isfile(path):
                 return [Finding("result-file-after-failure", "a result file is left after a "
                                                              "failure")]
