@@ -42,7 +42,9 @@ def file_name(rng, plain):
     if kind < 0.92:
         # Longer than any text that quotes it may hold, so only the file itself sees it whole.
         return b"/".join([b"d" * rng.randint(40, 120)] * rng.randint(2, 4)) + b"/" + plain
-    return rng.choice([b"\x8e\xe2\xa2\xa5\xe2", b'"' + plain, plain + b"\xff", b"-" + plain])
+    # Each role keeps a name of its own, so that two roles share a file only when meant to.
+    return rng.choice([b"\x8e\xe2\xa2\xa5\xe2." + plain, b'"' + plain, plain + b"\xff",
+                       b"-" + plain])
 
 
 def arguments_for(rng, parameters):

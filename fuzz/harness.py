@@ -38,7 +38,7 @@ class Finding:
 
 @dataclass
 class Outcome:
-    run: Run
+    run: Run  # None when the case could not be run
     findings: list = field(default_factory=list)
 
 
@@ -137,6 +137,8 @@ class FindingsFolder:
         with open(os.path.join(folder, "report.txt"), "w", encoding="utf-8") as report:
             for finding in outcome.findings:
                 report.write(f"{finding.kind}: {finding.detail}\n")
+            if run is None:
+                return
             report.write(f"\nexit code: {run.exit_code}\nseconds: {run.seconds:.3f}\n")
             report.write(f"standard output: {run.stdout!r}\n")
             report.write(f"standard error: {run.stderr.decode('utf-8', 'replace')!r}\n")
