@@ -105,7 +105,7 @@ class CheckerCase:
         """Every file of the case as (name, contents), with DIRECTORY for a directory."""
         entries = [(name, contents) for name, contents in self.checked_files()
                    if contents is not None]
-        if self.stale_result is not None and not self.result_is_a_checked_file():
+        if self.stale_result is not None and not self.result_shares_a_checked_name():
             entries.append((self.result_name, self.stale_result))
         return entries
 
@@ -116,8 +116,14 @@ class CheckerCase:
     def checked_names(self):
         return (self.input_name, self.output_name, self.answer_name)
 
-    def result_is_a_checked_file(self):
+    def result_shares_a_checked_name(self):
         return os.path.normpath(self.result_name) in map(os.path.normpath, self.checked_names())
+
+    def result_is_a_checked_file(self):
+        """Whether the result file's name leads to a checked file that exists. The name of a
+        missing file is free for the result file: writing it destroys nothing."""
+        return any(os.path.normpath(self.result_name) == os.path.normpath(name)
+                   for name, contents in self.checked_files() if contents is not None)
 
     def result_is_directory(self):
         return self.stale_result is model.DIRECTORY
@@ -241,8 +247,8 @@ class CheckerCase:
     def other_file_findings(self, before, after):
         if self.has_result_file() and not self.result_names_a_checked_file() \
                 and not self.result_is_directory():
-            before.pop(self.result_name, None)
-            after.pop(self.result_name, None)
+            before.pop(os.path.normpath(self.result_name), None)
+            after.pop(os.path.normpath(self.result_name), None)
         if before == after:
             return []
         changed = sorted(name for name in set(before) | set(after)
