@@ -1,0 +1,146 @@
+"""Running one program under the sanitizers, and keeping what went wrong.
+
+A run has a time limit (running past it is a hang), a minimal environment, no controlling
+terminal, and sanitizer reports written to files of their own, so that a report can never be
+mistaken for the program's own output and the program's own output never for a report.
+"""
+
+import hashlib
+import os
+import shutil
+import signal
+import subprocess
+import time
+from dataclasses import dataclass, field
+
+# Exit codes that only the sanitizers use, so that a report cannot pass for a verdict.
+ADDRESS_SANITIZER_EXIT = 86
+UNDEFINED_SANITIZER_EXIT = 87
+SANITIZER_EXITS = (ADDRESS_SANITIZER_EXIT, UNDEFINED_SANITIZER_EXIT)
+
+RUN_TIME_LIMIT = 10.0
+
+
+@dataclass
+class Run:
+    exit_code: int  # negative: killed by that signal; None: hung and was killed
+    stdout: bytes
+    stderr: bytes
+    sanitizer_reports: str
+    seconds: float
+
+
+@dataclass
+class Finding:
+    kind: str  # short and stable, to group findings of one fault
+    detail: str
+
+
+@dataclass
+class Outcome:
+    run: Run  # None when the case could not be run
+    findings: list = field(default_factory=list)
+
+
+def sanitizer_environment(log_prefix):
+    common = f"log_path={log_prefix}:halt_on_error=1"
+    return {
+        "PATH": "/usr/bin:/bin",
+        "ASAN_OPTIONS": f"{common}:exitcode={ADDRESS_SANITIZER_EXIT}:detect_leaks=1:abort_on_error=0",
+        "UBSAN_OPTIONS": f"{common}:exitcode={UNDEFINED_SANITIZER_EXIT}:print_stacktrace=1",
+    }
+
+
+def collect_reports(log_directory):
+    reports = []
+    for name in sorted(os.listdir(log_directory)):
+        path = os.path.join(log_directory, name)
+        with open(path, "rb") as report:
+            reports.append(report.read().decode("utf-8", "replace"))
+        os.remove(path)
+    return "\n".join(reports)
+
+
+def run_program(argv, cwd, stdin_bytes, log_directory):
+    """Runs argv in cwd in a session of its own with stdin_bytes on standard input."""
+    started = time.monotonic()
+    process = subprocess.Popen(
+        argv, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        env=sanitizer_environment(os.path.join(log_directory, "report")),
+        start_new_session=True)
+    try:
+        stdout, stderr = process.communicate(stdin_bytes, timeout=RUN_TIME_LIMIT)
+        exit_code = process.returncode
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        stdout, stderr = process.communicate()
+        exit_code = None
+    return Run(exit_code, stdout, stderr, collect_reports(log_directory),
+               time.monotonic() - started)
+
+
+def sanitizer_findings(run):
+    findings = []
+    if run.exit_code is None:
+        findings.append(Finding("hang", f"still running after {RUN_TIME_LIMIT} s, killed"))
+    elif run.exit_code < 0:
+        findings.append(Finding("signal", f"ended by signal {-run.exit_code}"))
+    elif run.exit_code in SANITIZER_EXITS:
+        findings.append(Finding("sanitizer", f"sanitizer exit code {run.exit_code}"))
+    if run.sanitizer_reports:
+        first_error = next((line for line in run.sanitizer_reports.splitlines()
+                            if "ERROR" in line or "runtime error" in line), "report")
+        findings.append(Finding("sanitizer-report", first_error.strip()))
+    return findings
+
+
+def snapshot(directory):
+    """Name, size, contents hash, modification time and mode of every file under directory,
+    and the name and mode of every directory."""
+    entries = {}
+    for root, directories, files in os.walk(directory):
+        for name in directories + files:
+            path = os.path.join(root, name)
+            status = os.lstat(path)
+            key = os.path.relpath(path, directory).encode("utf-8", "surrogateescape")
+            if os.path.isfile(path) and not os.path.islink(path):
+                with open(path, "rb") as contents:
+                    digest = hashlib.sha256(contents.read()).hexdigest()
+                entries[key] = (status.st_size, digest, status.st_mtime_ns, status.st_mode)
+            else:
+                # A directory's own times change with what is made in it; what it holds is
+                # compared entry by entry.
+                entries[key] = (status.st_mode,)
+    return entries
+
+
+class FindingsFolder:
+    """Keeps the first few failing cases of each kind, and counts them all."""
+
+    KEPT_PER_KIND = 20
+
+    def __init__(self, path):
+        self.path = path
+        self.counts = {}
+
+    def keep(self, program, label, outcome, save_case):
+        for finding in outcome.findings:
+            self.counts[finding.kind] = self.counts.get(finding.kind, 0) + 1
+        kind = outcome.findings[0].kind
+        if self.counts[kind] > self.KEPT_PER_KIND:
+            return
+        folder = os.path.join(self.path, f"{program}-{kind}-{label}")
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        save_case(folder)
+        run = outcome.run
+        with open(os.path.join(folder, "report.txt"), "w", encoding="utf-8") as report:
+            for finding in outcome.findings:
+                report.write(f"{finding.kind}: {finding.detail}\n")
+            if run is None:
+                return
+            report.write(f"\nexit code: {run.exit_code}\nseconds: {run.seconds:.3f}\n")
+            report.write(f"standard output: {run.stdout!r}\n")
+            report.write(f"standard error: {run.stderr.decode('utf-8', 'replace')!r}\n")
+            if run.sanitizer_reports:
+                report.write("\nsanitizer reports:\n" + run.sanitizer_reports)
