@@ -11,5 +11,8 @@ std::size_t CountSeparatorBlocksPortable(const std::uint8_t* bytes, std::size_t 
 // x86-64 only: SSE2, which every x86-64 processor has.
 std::size_t CountSeparatorBlocksSse2(const std::uint8_t* bytes, std::size_t size);
 
+// x86-64 only, for processors that report SSSE3 (nearly all of them since 2006).
+std::size_t CountSeparatorBlocksSsse3(const std::uint8_t* bytes, std::size_t size);
+
 // x86-64 only, for processors that report AVX2.
 std::size_t CountSeparatorBlocksAvx2(const std::uint8_t* bytes, std::size_t size);

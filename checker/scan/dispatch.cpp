@@ -1,4 +1,4 @@
-// The choice among the scans a build has (CMake defines CHECKER_SCAN_SSE2 and CHECKER_SCAN_AVX2
+// The choice among the scans a build has (CMake defines CHECKER_SCAN_X86_64 and CHECKER_SCAN_AVX2
 // for the variants it compiles in), best first.
 #include <vector>
 
@@ -17,6 +17,12 @@ bool Always() {
   return true;
 }
 
+#if defined(CHECKER_SCAN_X86_64)
+bool HasSsse3() {
+  return __builtin_cpu_supports("ssse3");
+}
+#endif
+
 #if defined(CHECKER_SCAN_AVX2)
 bool HasAvx2() {
   return __builtin_cpu_supports("avx2");
@@ -27,7 +33,8 @@ constexpr Candidate kCandidates[] = {
 #if defined(CHECKER_SCAN_AVX2)
     {{"avx2", CountSeparatorBlocksAvx2}, HasAvx2},
 #endif
-#if defined(CHECKER_SCAN_SSE2)
+#if defined(CHECKER_SCAN_X86_64)
+    {{"ssse3", CountSeparatorBlocksSsse3}, HasSsse3},
     {{"sse2", CountSeparatorBlocksSse2}, Always},
 #endif
     {{"portable", CountSeparatorBlocksPortable}, Always},
