@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 
 #include "cp866.h"
+#include "platform/posix/write_all.h"
 
 namespace {
 
@@ -21,18 +21,9 @@ struct Console {
 
 Console console;
 
-// Writes every byte, whatever the descriptor accepts per call. Errors are dropped: the verdict
-// is carried by the exit code and the result file, never by the console.
-void WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-void WriteAll(std::string_view bytes) {
+// Errors are dropped: the verdict is carried by the exit code and the result file, never by the
+// console.
+void WriteToConsole(std::string_view bytes) {
   WriteAll(STDERR_FILENO, bytes);
 }
 
@@ -75,22 +66,22 @@ void SetUpConsole() {
 void SetConsoleColour(int colour) {
   if (!LookedAt().shows_colours) return;
   const auto code = kForegroundCodes[static_cast<std::size_t>(colour) & 15];
-  WriteAll("\x1b[" + std::to_string(code) + "m");
+  WriteToConsole("\x1b[" + std::to_string(code) + "m");
   console.colour_set = true;
 }
 
 void WriteConsole(std::string_view cp866_text) {
   LookedAt();
-  WriteAll(cp866::ScreenUtf8Text(cp866_text));
+  WriteToConsole(cp866::ScreenUtf8Text(cp866_text));
 }
 
 void SoundTone() {
-  if (LookedAt().is_terminal) WriteAll("\a");
+  if (LookedAt().is_terminal) WriteToConsole("\a");
 }
 
 void RestoreConsoleColour() {
   if (!console.colour_set) return;
-  WriteAll("\x1b[39m");
+  WriteToConsole("\x1b[39m");
   console.colour_set = false;
 }
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/posix/write_all.h"
+
 namespace {
 
 int OpenRetrying(const std::string& name, int flags, mode_t mode = 0) {
@@ -15,16 +17,6 @@ int OpenRetrying(const std::string& name, int flags, mode_t mode = 0) {
     descriptor = open(name.c_str(), flags | O_CLOEXEC, mode);
   } while (descriptor < 0 && errno == EINTR);
   return descriptor;
-}
-
-bool WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 FileIdentity IdentityOf(const struct stat& status) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cp866.h"
+#include "platform/windows/handle_io.h"
 
 namespace {
 
@@ -42,31 +43,16 @@ WORD AttributeUnderCursor(const CONSOLE_SCREEN_BUFFER_INFO& info) {
   return read == 1 ? attribute : info.wAttributes;
 }
 
-DWORD ChunkSize(std::size_t size) {
-  return static_cast<DWORD>(std::min<std::size_t>(size, 1u << 20));
-}
-
 // Errors are dropped: the verdict is carried by the exit code and the result file, never by the
-// console.
+// console. The console takes at most 1 Mi characters per call.
 void WriteAllToConsole(std::wstring_view text) {
   while (!text.empty()) {
     DWORD written = 0;
-    if (!WriteConsoleW(console.handle, text.data(), ChunkSize(text.size()), &written, nullptr) ||
-        written == 0) {
+    const auto piece = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 20));
+    if (!WriteConsoleW(console.handle, text.data(), piece, &written, nullptr) || written == 0) {
       return;
     }
     text.remove_prefix(written);
-  }
-}
-
-void WriteAllToFile(HANDLE file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), ChunkSize(bytes.size()), &written, nullptr) ||
-        written == 0) {
-      return;
-    }
-    bytes.remove_prefix(written);
   }
 }
 
@@ -110,7 +96,7 @@ void WriteConsole(std::string_view cp866_text) {
   if (console.is_console) {
     WriteAllToConsole(ScreenGlyphs(cp866_text));
   } else if (console.handle != nullptr && console.handle != INVALID_HANDLE_VALUE) {
-    WriteAllToFile(console.handle, cp866::ScreenUtf8Text(cp866_text));
+    WriteAll(console.handle, cp866::ScreenUtf8Text(cp866_text));
   }
 }
 
@@ -125,5 +111,5 @@ void RestoreConsoleColour() {
 }
 
 void WriteStandardOutput(std::string_view text) {
-  WriteAllToFile(GetStdHandle(STD_OUTPUT_HANDLE), text);
+  WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), text);
 }
