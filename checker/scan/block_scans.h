@@ -5,6 +5,20 @@
 #include <cstddef>
 #include <cstdint>
 
+// Every variant tests blocks of this many bytes at a time.
+inline constexpr std::size_t kScanBlock = 256;
+
+// The length of the leading whole blocks for which IsSeparatorBlock holds: the loop that every
+// variant runs over its own block test. It is inlined into the variant, and the test with it, so
+// that both are compiled for the variant's instructions.
+template <bool (*IsSeparatorBlock)(const std::uint8_t*)>
+[[gnu::always_inline]] inline std::size_t CountWholeSeparatorBlocks(const std::uint8_t* bytes,
+                                                                    std::size_t size) {
+  std::size_t count = 0;
+  while (count + kScanBlock <= size && IsSeparatorBlock(bytes + count)) count += kScanBlock;
+  return count;
+}
+
 // GCC's generic vectors: any processor, the compiler picking its instructions.
 std::size_t CountSeparatorBlocksPortable(const std::uint8_t* bytes, std::size_t size);
 

@@ -8,8 +8,6 @@ namespace {
 
 using Vector16 = std::uint8_t __attribute__((vector_size(16)));
 
-constexpr std::size_t kBlock = 256;
-
 // All ones in the lanes that hold a separator, one compare per separator byte, spelt out at
 // compile time so that the constants stay in registers.
 template <std::size_t... index>
@@ -23,7 +21,7 @@ Vector16 SeparatorLanes(Vector16 bytes) {
 
 bool IsSeparatorBlock(const std::uint8_t* block) {
   Vector16 all = ~Vector16{};
-  for (std::size_t offset = 0; offset < kBlock; offset += sizeof(Vector16)) {
+  for (std::size_t offset = 0; offset < kScanBlock; offset += sizeof(Vector16)) {
     Vector16 bytes;
     std::memcpy(&bytes, block + offset, sizeof bytes);
     all &= SeparatorLanes(bytes);
@@ -36,7 +34,5 @@ bool IsSeparatorBlock(const std::uint8_t* block) {
 }  // namespace
 
 std::size_t CountSeparatorBlocksPortable(const std::uint8_t* bytes, std::size_t size) {
-  std::size_t count = 0;
-  while (count + kBlock <= size && IsSeparatorBlock(bytes + count)) count += kBlock;
-  return count;
+  return CountWholeSeparatorBlocks<IsSeparatorBlock>(bytes, size);
 }

@@ -5,13 +5,11 @@
 
 namespace {
 
-constexpr std::size_t kBlock = 256;
-
 __attribute__((target("avx2"))) bool IsSeparatorBlock(const std::uint8_t* block) {
   const __m256i table = _mm256_broadcastsi128_si256(
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(kNibbleTable.data())));
   __m256i all = _mm256_set1_epi8(-1);
-  for (std::size_t at = 0; at < kBlock; at += sizeof(__m256i)) {
+  for (std::size_t at = 0; at < kScanBlock; at += sizeof(__m256i)) {
     const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + at));
     all = _mm256_and_si256(all, _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, x), x));
   }
@@ -22,7 +20,5 @@ __attribute__((target("avx2"))) bool IsSeparatorBlock(const std::uint8_t* block)
 
 __attribute__((target("avx2"))) std::size_t CountSeparatorBlocksAvx2(const std::uint8_t* bytes,
                                                                      std::size_t size) {
-  std::size_t count = 0;
-  while (count + kBlock <= size && IsSeparatorBlock(bytes + count)) count += kBlock;
-  return count;
+  return CountWholeSeparatorBlocks<IsSeparatorBlock>(bytes, size);
 }

@@ -18,8 +18,6 @@ constexpr std::uint8_t Signature(std::uint8_t x) {
 }
 static_assert(HoldsForSeparatorsOnly([](std::uint8_t x) { return Signature(x) == kSignature; }));
 
-constexpr std::size_t kBlock = 256;
-
 bool IsSeparatorBlock(const std::uint8_t* block) {
   const __m128i offset = _mm_set1_epi8(kOffset);
   const __m128i signature = _mm_set1_epi8(kSignature);
@@ -27,7 +25,7 @@ bool IsSeparatorBlock(const std::uint8_t* block) {
   __m128i all = _mm_set1_epi8(-1);
   // Unrolled in full, the loop runs out of registers and spills.
 #pragma GCC unroll 4
-  for (std::size_t at = 0; at < kBlock; at += sizeof(__m128i)) {
+  for (std::size_t at = 0; at < kScanBlock; at += sizeof(__m128i)) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + at));
     const __m128i mixed = _mm_xor_si128(_mm_subs_epu8(x, offset), _mm_avg_epu8(x, zero));
     all = _mm_and_si128(all, _mm_cmpeq_epi8(mixed, signature));
@@ -38,7 +36,5 @@ bool IsSeparatorBlock(const std::uint8_t* block) {
 }  // namespace
 
 std::size_t CountSeparatorBlocksSse2(const std::uint8_t* bytes, std::size_t size) {
-  std::size_t count = 0;
-  while (count + kBlock <= size && IsSeparatorBlock(bytes + count)) count += kBlock;
-  return count;
+  return CountWholeSeparatorBlocks<IsSeparatorBlock>(bytes, size);
 }

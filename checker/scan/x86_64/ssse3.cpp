@@ -5,13 +5,11 @@
 
 namespace {
 
-constexpr std::size_t kBlock = 256;
-
 __attribute__((target("ssse3"))) bool IsSeparatorBlock(const std::uint8_t* block) {
   const __m128i table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kNibbleTable.data()));
   __m128i all = _mm_set1_epi8(-1);
 #pragma GCC unroll 4
-  for (std::size_t at = 0; at < kBlock; at += sizeof(__m128i)) {
+  for (std::size_t at = 0; at < kScanBlock; at += sizeof(__m128i)) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + at));
     all = _mm_and_si128(all, _mm_cmpeq_epi8(_mm_shuffle_epi8(table, x), x));
   }
@@ -22,7 +20,5 @@ __attribute__((target("ssse3"))) bool IsSeparatorBlock(const std::uint8_t* block
 
 __attribute__((target("ssse3"))) std::size_t CountSeparatorBlocksSsse3(const std::uint8_t* bytes,
                                                                        std::size_t size) {
-  std::size_t count = 0;
-  while (count + kBlock <= size && IsSeparatorBlock(bytes + count)) count += kBlock;
-  return count;
+  return CountWholeSeparatorBlocks<IsSeparatorBlock>(bytes, size);
 }
