@@ -61,20 +61,23 @@ std::size_t BufferedRunOf(const CheckStream& stream, const ByteSet& set) {
   return run;
 }
 
-}  // namespace
+// The stream reads the open file from its first byte on; a probe of its name comes first.
+void StartReading(CheckStream& stream, FileHandle handle, bool probe) {
+  stream.isOpen = true;
+  stream.textFile.handle = handle;
+  stream.textFile.position = 0;
+  stream.textFile.count = 0;
+  if (probe) ProbeFile(stream.fileName);
+  MarkEnd(stream, false);
+  TakeChar(stream);
+}
 
-void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
+void OpenNamedStream(CheckStream& stream, std::string_view name, StreamRole role, bool probe) {
   stream.fileName = name;
   stream.role = role;
   const FileHandle handle = OpenForReading(stream.fileName);
   if (handle != kNoFile) {
-    stream.isOpen = true;
-    stream.textFile.handle = handle;
-    stream.textFile.position = 0;
-    stream.textFile.count = 0;
-    ProbeFile(stream.fileName);
-    MarkEnd(stream, false);
-    TakeChar(stream);
+    StartReading(stream, handle, probe);
   } else {
     stream.isOpen = false;
     if (role == roleOutput) {
@@ -82,6 +85,22 @@ void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
     }
     MarkEnd(stream, true);
   }
+}
+
+}  // namespace
+
+void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
+  OpenNamedStream(stream, name, role, true);
+}
+
+void OpenStreamWithoutProbe(CheckStream& stream, std::string_view name, StreamRole role) {
+  OpenNamedStream(stream, name, role, false);
+}
+
+void OpenStreamOnStandardInput(CheckStream& stream, std::string_view name, StreamRole role) {
+  stream.fileName = name;
+  stream.role = role;
+  StartReading(stream, StandardInput(), false);
 }
 
 void ProbeFile(const std::string& name) {
@@ -139,7 +158,7 @@ ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet&
   return word;
 }
 
-ExtendedReal TakeReal(CheckStream& stream) {
+RealWord TakeRealWord(CheckStream& stream) {
   SkipChars(stream, SeparatorChars);
   if (AtEnd(stream)) StreamFail(stream, ShortString(kUnexpectedEnd), rcPresentationError);
   const ShortString word = TakeWord(stream, NoChars, SeparatorChars);
@@ -148,7 +167,11 @@ ExtendedReal TakeReal(CheckStream& stream) {
     StreamFail(stream, ShortString(kInsteadOf) + "\"" + word + "\"" + kRealExpected,
                rcPresentationError);
   }
-  return reading.value;
+  return {word, reading.value};
+}
+
+ExtendedReal TakeReal(CheckStream& stream) {
+  return TakeRealWord(stream).value;
 }
 
 bool OnlyBlanksLeft(CheckStream& stream) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "real/extended_real.h"
 #include "platform/files.h"
+#include "real/extended_real.h"
 #include "scan/separator_bytes.h"
 #include "short_string.h"
 #include "verdict.h"
@@ -74,6 +74,10 @@ extern CheckStream answerStream;
 // fails the check (ProbeFile).
 void OpenStream(CheckStream& stream, std::string_view name, StreamRole role);
 void ProbeFile(const std::string& name);
+// The same without the probe, for judges that hand the checker read-only files.
+void OpenStreamWithoutProbe(CheckStream& stream, std::string_view name, StreamRole role);
+// A stream over standard input, which the judge has opened; name is how texts call it.
+void OpenStreamOnStandardInput(CheckStream& stream, std::string_view name, StreamRole role);
 void CloseStream(CheckStream& stream);
 
 [[noreturn]] void StreamFail(const CheckStream& stream, ShortString message, ResultCode code);
@@ -85,6 +89,12 @@ std::uint8_t TakeChar(CheckStream& stream);
 void SkipChars(CheckStream& stream, const ByteSet& set);
 // A word of at most 255 bytes; the byte that stopped it stays in the lookahead.
 ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet& stopSet);
+// A real number and the word it was read from.
+struct RealWord {
+  ShortString word;
+  ExtendedReal value;
+};
+RealWord TakeRealWord(CheckStream& stream);
 ExtendedReal TakeReal(CheckStream& stream);
 // Skips the separators and tells whether the stream is then at its end.
 bool OnlyBlanksLeft(CheckStream& stream);

@@ -68,6 +68,16 @@ class ShortString {
   constexpr std::string_view View() const { return {chars_.data(), size_}; }
   constexpr operator std::string_view() const { return View(); }
 
+  // The count bytes from index from on, with their marks.
+  constexpr ShortString Substring(std::size_t from, std::size_t count) const {
+    ShortString part;
+    for (std::size_t i = from; i < from + count && i < size_; ++i) {
+      part.Append(std::string_view(&chars_[i], 1));
+      if (IsNameByte(i)) part.MarkNameBytes(part.size_ - 1, part.size_);
+    }
+    return part;
+  }
+
   // Whether the byte at index came from a file name.
   constexpr bool IsNameByte(std::size_t index) const {
     return (nameBytes_[index / 64] >> (index % 64) & 1) != 0;

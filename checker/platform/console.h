@@ -37,3 +37,7 @@ void RestoreConsoleColour();
 // answer a request for its usage or version. A reader that has gone away does not end the process
 // either; a failed write drops the rest, unreported.
 void WriteStandardOutput(std::string_view text);
+
+// Not the console either: writes UTF-8 text as it is to standard error, for conventions whose
+// judges read it there. A reader that has gone away does not end the process.
+void WriteStandardError(std::string_view text);

@@ -15,6 +15,9 @@ inline constexpr FileHandle kNoFile = -1;
 // Opens an existing file for reading only; kNoFile when it cannot be opened, for any reason.
 FileHandle OpenForReading(const std::string& name);
 
+// The process's standard input, which the judge opened for the checker.
+FileHandle StandardInput();
+
 // Whether the file opens for reading and writing, without creating or truncating it. The probe's
 // own handle is closed at once.
 bool OpensForReadingAndWriting(const std::string& name);
@@ -36,7 +39,7 @@ struct FileIdentity {
 // What the checker looks at before it writes or removes a file.
 struct FileFacts {
   FileIdentity identity;
-  bool isRegular = false;      // a plain file, not a directory, device or pipe
+  bool isRegular = false;       // a plain file, not a directory, device or pipe
   std::uint64_t linkCount = 0;  // the names the file has in all
 };
 

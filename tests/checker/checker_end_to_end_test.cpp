@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -537,6 +539,97 @@ TEST_P(CheckerRun, ShowsTheVerdict) {
   RecordInTranscript(row.name, run, result_written ? &result : nullptr);
   if (result_written && row.result) {
     EXPECT_EQ(Cp866ToUtf8(result), *row.result);
+  }
+}
+
+// The verdict of a row in every judge convention: checker's exit codes, and its result file's first
+// line where it wrote one; the problem-package validator's 42 and 43, and 1 for a failure;
+// testlib's 0 to 3.
+enum Verdict { kAccepted, kWrongAnswer, kPresentationError, kFailure };
+
+struct ConventionCodes {
+  std::string name;
+  std::array<int, 4> exit_codes;  // by Verdict
+};
+
+const ConventionCodes kIcpc{"checker-icpc", {42, 43, 43, 1}};
+const ConventionCodes kTestlib{"checker-testlib", {0, 1, 2, 3}};
+
+std::optional<Verdict> VerdictOf(int checker_exit_code, const std::optional<std::string>& result) {
+  if (checker_exit_code == 5) return kFailure;
+  const int code = result ? std::stoi(result->substr(std::string(".Result Number = ").size()))
+                          : checker_exit_code;
+  if (code < 0 || code > 2) return std::nullopt;
+  return static_cast<Verdict>(code);
+}
+
+// Rows whose verdict differs in the other conventions, or that do not carry over to them, and
+// why. The other conventions probe no file for writing, take names as given rather than split at
+// blanks, and have call forms of their own; the problem-package validator reads the contestant's
+// output from standard input, which the judge has always opened.
+struct Elsewhere {
+  std::optional<Verdict> icpc;
+  std::optional<Verdict> testlib;
+};
+
+const std::map<std::string, Elsewhere> kElsewhere = {
+    // Without the probe, a directory opens for reading and then fails to read.
+    {"output_is_a_directory", {kFailure, kFailure}},
+    // Without the probe, an input that is a directory fails its first read, which its opening
+    // makes.
+    {"input_is_a_directory", {kFailure, kFailure}},
+    // Standard input that is /proc/self/mem is the memory of a process gone by the time it is read.
+    {"output_read_fails", {std::nullopt, kFailure}},
+    {"output_missing", {std::nullopt, kPresentationError}},
+    {"output_and_answer_missing", {std::nullopt, kPresentationError}},
+    {"output_missing_into_result_file", {std::nullopt, kPresentationError}},
+};
+
+// The rows on how checker splits its command line are its own; so, for the validator, which has
+// no result file, are those whose verdict the result file decides.
+bool CarriesOver(const Row& row, const ConventionCodes& convention) {
+  for (const char* own : {"parameter", "quote", "usage"}) {
+    if (row.name.find(own) != std::string::npos) return false;
+  }
+  const bool decided_by_result_file =
+      row.console.find("Невозможно создать файл с результатом проверки") != std::string::npos;
+  return row.argv0 == "checker" && (row.arguments.size() == 3 || row.arguments.size() == 4) &&
+         !(&convention == &kIcpc && decided_by_result_file);
+}
+
+int ExpectedExitCode(const ConventionCodes& convention, Verdict verdict) {
+  return convention.exit_codes[static_cast<std::size_t>(verdict)];
+}
+
+// The verdict a row must get from the convention, or nullopt where the row does not carry over.
+std::optional<Verdict> ExpectedVerdict(const Row& row, const ConventionCodes& convention) {
+  if (!CarriesOver(row, convention)) return std::nullopt;
+  const auto differs = kElsewhere.find(row.name);
+  if (differs != kElsewhere.end()) {
+    return &convention == &kIcpc ? differs->second.icpc : differs->second.testlib;
+  }
+  return VerdictOf(row.exit_code, row.result);
+}
+
+TEST_P(CheckerRun, GivesTheSameVerdictInEveryConvention) {
+  const Row& row = GetParam();
+  const std::string unavailable = WhyNotRunnableHere(row.arguments, FileNames(row.files));
+  if (!unavailable.empty()) GTEST_SKIP() << unavailable;
+  for (const ConventionCodes* convention : {&kIcpc, &kTestlib}) {
+    const std::optional<Verdict> expected = ExpectedVerdict(row, *convention);
+    if (!expected) continue;
+    TemporaryDirectory directory;
+    for (const auto& [name, contents] : row.files) directory.Write(name, contents);
+    directory.Write("feedback/.made", "");
+    const std::vector<std::string>& a = row.arguments;
+    const ChildResult run =
+        convention == &kIcpc ? RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
+                                          directory.path(), {a[0], a[2], "feedback/"}, a[1])
+                             : RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
+                                          directory.path(), a, "");
+    EXPECT_EQ(run.exit_code, ExpectedExitCode(*convention, *expected)) << convention->name;
+    EXPECT_EQ(run.standard_output, "") << convention->name;
+    RecordInTranscript(convention->name + ":" + row.name, run, nullptr);
   }
 }
 

@@ -21,6 +21,11 @@ std::string Cp866ToUtf8(const std::string& bytes) {
   return text;
 }
 
+std::string ProgramPath(const char* variable, const char* built) {
+  const char* chosen = std::getenv(variable);
+  return chosen != nullptr && *chosen != '\0' ? chosen : built;
+}
+
 namespace {
 
 std::string Hex(const std::string& bytes) {

@@ -22,6 +22,15 @@ ChildResult RunDetached(const std::function<void()>& body);
 ChildResult RunChecker(const std::string& directory, const std::string& argv0,
                        const std::vector<std::string>& arguments);
 
+// The path of a built program: the environment variable's value where it is set (a copy built from
+// the judge-ready sources, say), else the path the build gave.
+std::string ProgramPath(const char* variable, const char* built);
+
+// Runs a built program in directory with the arguments, taken as given, and an empty environment;
+// its standard input is the file input_file of the directory, or nothing when that is empty.
+ChildResult RunProgram(const std::string& program, const std::string& directory,
+                       const std::vector<std::string>& arguments, const std::string& input_file);
+
 // Why a checker run with these arguments and files cannot be made on this platform, or empty: an
 // argument names a file that only Linux has, or a file's name is one that the platform forbids.
 std::string WhyNotRunnableHere(const std::vector<std::string>& arguments,

@@ -13,6 +13,7 @@
 
 #include "check_streams.h"
 #include "child_process.h"
+#include "conventions/classic/report.h"
 #include "platform/console.h"
 #include "verdict.h"
 

@@ -7,6 +7,7 @@
 
 #include "check_streams.h"
 #include "child_process.h"
+#include "conventions/classic/report.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "verdict.h"

@@ -17,6 +17,7 @@
 
 #include "check_streams.h"
 #include "child_process.h"
+#include "conventions/classic/report.h"
 #include "platform/console.h"
 #include "result_file.h"
 #include "verdict.h"
@@ -212,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A result file whose writing fails partway is removed, even when its first line is complete. The
 // file size limit makes the write fail with the first line on disk. SIGXFSZ is left at its default,
-// as a judge that limits file sizes leaves it: the failed write must still be a failure of the check
-// rather than end the process.
+// as a judge that limits file sizes leaves it: the failed write must still be a failure of the
+// check rather than end the process.
 TEST(PartlyWrittenResultFile, IsRemoved) {
   TemporaryDirectory directory;
   WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});

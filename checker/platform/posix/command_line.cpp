@@ -9,3 +9,9 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   }
   return command_line;
 }
+
+std::vector<std::string> ReadArguments(int argc, const char* const* argv) {
+  std::vector<std::string> arguments;
+  for (int i = 0; i < argc; ++i) arguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
+  return arguments;
+}

@@ -89,3 +89,8 @@ void WriteStandardOutput(std::string_view text) {
   LookedAt();
   WriteAll(STDOUT_FILENO, text);
 }
+
+void WriteStandardError(std::string_view text) {
+  LookedAt();
+  WriteAll(STDERR_FILENO, text);
+}

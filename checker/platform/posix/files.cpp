@@ -32,6 +32,10 @@ FileHandle OpenForReading(const std::string& name) {
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
+FileHandle StandardInput() {
+  return STDIN_FILENO;
+}
+
 bool OpensForReadingAndWriting(const std::string& name) {
   const int descriptor = OpenRetrying(name, O_RDWR);
   if (descriptor < 0) return false;

@@ -115,3 +115,7 @@ void RestoreConsoleColour() {
 void WriteStandardOutput(std::string_view text) {
   WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), text);
 }
+
+void WriteStandardError(std::string_view text) {
+  WriteAll(GetStdHandle(STD_ERROR_HANDLE), text);
+}

@@ -61,6 +61,10 @@ FileHandle OpenForReading(const std::string& name) {
   return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
 }
 
+FileHandle StandardInput() {
+  return ToFileHandle(GetStdHandle(STD_INPUT_HANDLE));
+}
+
 // The read-only attribute refuses write access, and so does a directory. The attribute is looked
 // at first as well, so that the rule holds where the system's own check is bypassed (wine run by
 // root opens such a file for writing).

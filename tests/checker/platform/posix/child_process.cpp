@@ -108,6 +108,24 @@ ChildResult RunChecker(const std::string& directory, const std::string& argv0,
   return RunDetached([&] { ExecChecker(directory, argv0, arguments); });
 }
 
+ChildResult RunProgram(const std::string& program, const std::string& directory,
+                       const std::vector<std::string>& arguments, const std::string& input_file) {
+  return RunDetached([&] {
+    if (chdir(directory.c_str()) != 0) _exit(112);
+    if (!input_file.empty()) {
+      const int input = open(input_file.c_str(), O_RDONLY);
+      if (input < 0 || dup2(input, STDIN_FILENO) < 0) _exit(115);
+    }
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    char* no_environment[] = {nullptr};
+    execve(program.c_str(), argv.data(), no_environment);
+    _exit(113);
+  });
+}
+
 namespace {
 
 bool BecomeNobody() {
@@ -206,7 +224,7 @@ void ExecChecker(const std::string& directory, const std::string& argv0,
   std::vector<char*> envp;
   for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
-  execve(CHECKER_PATH, argv.data(), envp.data());
+  execve(ProgramPath("CHECKER_PATH", CHECKER_PATH).c_str(), argv.data(), envp.data());
   _exit(113);
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "windows/process.h"
@@ -141,11 +143,27 @@ ChildResult RunDetached(const std::function<void()>& body) {
 ChildResult RunChecker(const std::string& directory, const std::string& argv0,
                        const std::vector<std::string>& arguments) {
   ProcessStart start;
-  start.program = CHECKER_PATH;
+  start.program = ProgramPath("CHECKER_PATH", CHECKER_PATH);
   start.command_line = argv0;
   for (const std::string& argument : arguments) start.command_line += " " + argument;
   start.directory = directory;
   start.empty_environment = true;
+  const ProcessRun run = RunProcess(start);
+  return {run.exit_code, run.standard_error, run.standard_output};
+}
+
+ChildResult RunProgram(const std::string& program, const std::string& directory,
+                       const std::vector<std::string>& arguments, const std::string& input_file) {
+  ProcessStart start;
+  start.program = program;
+  start.command_line = "\"" + program + "\"";
+  for (const std::string& argument : arguments) start.command_line += " \"" + argument + "\"";
+  start.directory = directory;
+  start.empty_environment = true;
+  if (!input_file.empty()) {
+    std::ifstream input(std::filesystem::path(directory) / input_file, std::ios::binary);
+    start.input.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+  }
   const ProcessRun run = RunProcess(start);
   return {run.exit_code, run.standard_error, run.standard_output};
 }

@@ -1,6 +1,6 @@
-#include "help.h"
+#include "conventions/classic/help.h"
 
-#include "parameters.h"
+#include "conventions/classic/parameters.h"
 
 namespace {
 

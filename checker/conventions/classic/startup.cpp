@@ -1,7 +1,8 @@
-#include "startup.h"
+#include "conventions/classic/startup.h"
 
 #include "check_streams.h"
-#include "parameters.h"
+#include "conventions/classic/parameters.h"
+#include "conventions/classic/report.h"
 #include "cp866.h"
 #include "platform/file_names.h"
 #include "result_file.h"

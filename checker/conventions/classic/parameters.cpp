@@ -1,4 +1,4 @@
-#include "parameters.h"
+#include "conventions/classic/parameters.h"
 
 #include <cstddef>
 #include <string>

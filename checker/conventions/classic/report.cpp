@@ -1,0 +1,76 @@
+#include "conventions/classic/report.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "check_streams.h"
+#include "cp866.h"
+#include "platform/console.h"
+#include "platform/file_names.h"
+#include "result_file.h"
+#include "verdict.h"
+
+std::string ResultFileName;
+
+namespace {
+
+constexpr auto kResultNumber = cp866::Encode(".Result Number = ");
+constexpr auto kResultDescription = cp866::Encode(".Result Description = ");
+constexpr auto kCheckComments = cp866::Encode(".Check Comments = ");
+constexpr auto kCannotWriteResult =
+    cp866::Encode("Невозможно создать файл с результатом проверки ");
+
+// The three lines of the result file, each ended by carriage return and line feed.
+std::string ResultFileContents(const Verdict& verdict) {
+  constexpr std::string_view kLineEnd = "\r\n";
+  std::string contents;
+  contents.append(kResultNumber).append(std::to_string(verdict.code)).append(kLineEnd);
+  contents.append(kResultDescription).append(verdict.description).append(kLineEnd);
+  contents.append(kCheckComments).append(verdict.comment).append(kLineEnd);
+  return contents;
+}
+
+void ShowOnConsole(int colour, const ShortString& text) {
+  SetConsoleColour(colour);
+  WriteConsole(text);
+}
+
+// The verdict text in its colour, then the comment line, which finishes the console line.
+void ShowVerdict(const Verdict& verdict) {
+  ShowOnConsole(verdict.colour, verdict.description);
+  if (verdict.code == rcFail) SoundTone();
+  ShowOnConsole(kLightGrey, ShortString(" ") + verdict.comment + " \r\n");
+  RestoreConsoleColour();
+}
+
+// A failure leaves no verdict under the requested result file's name; the streams are left to
+// the system.
+[[noreturn]] void EndWithFailure(const Verdict& failure) {
+  const std::string requested = ResultFileName;
+  ResultFileName.clear();
+  ShowVerdict(failure);
+  if (!requested.empty()) DiscardResultFile(requested);
+  std::exit(rcFail);
+}
+
+[[noreturn]] void EndAfterVerdict(int exitCode) {
+  CloseStream(inputStream);
+  CloseStream(outputStream);
+  CloseStream(answerStream);
+  std::exit(exitCode);
+}
+
+}  // namespace
+
+void ReportVerdict(const Verdict& verdict) {
+  if (verdict.code == rcFail) EndWithFailure(verdict);
+  if (ResultFileName.empty()) {
+    ShowVerdict(verdict);
+    EndAfterVerdict(static_cast<std::uint8_t>(verdict.code));
+  }
+  if (!WriteResultFile(ResultFileName, ResultFileContents(verdict))) {
+    EndWithFailure(
+        FailureVerdict(ShortString(kCannotWriteResult) + FileNameInCp866(ResultFileName)));
+  }
+  EndAfterVerdict(0);
+}

@@ -1,0 +1,61 @@
+#include "conventions/icpc/validator.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "check_streams.h"
+#include "comparison.h"
+#include "explanation.h"
+#include "platform/console.h"
+#include "platform/file_names.h"
+#include "result_file.h"
+#include "text_in_utf8.h"
+#include "verdict.h"
+
+namespace {
+
+constexpr int kAcceptedExitCode = 42;
+constexpr int kRejectedExitCode = 43;
+constexpr int kJudgeErrorExitCode = 1;
+
+constexpr std::string_view kUsage =
+    "usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>";
+
+std::string feedbackDirectory;  // empty until the parameters have named it
+
+std::string FeedbackFile(std::string_view name) {
+  return WithoutTrailingSeparators(feedbackDirectory) + "/" + std::string(name);
+}
+
+// A feedback file that cannot be written leaves its text to standard error.
+bool WriteFeedback(std::string_view name, const std::string& text) {
+  return !feedbackDirectory.empty() && WriteResultFile(FeedbackFile(name), text);
+}
+
+[[noreturn]] void EndWithJudgeError(const std::string& message) {
+  if (!WriteFeedback("judgeerror.txt", message)) WriteStandardError(message);
+  std::exit(kJudgeErrorExitCode);
+}
+
+}  // namespace
+
+void StartValidator(const std::vector<std::string>& arguments) {
+  if (arguments.size() < 4) Finish(rcFail, ShortString(kUsage));
+  feedbackDirectory = arguments[3];
+  if (arguments.size() > 4) {
+    Finish(rcFail, ShortString("checker-icpc takes no flags, but was given ") +
+                       FileNameInCp866(arguments[4]));
+  }
+  CheckedFileNames = {arguments[1], "", arguments[2]};
+  OpenStreamWithoutProbe(inputStream, arguments[1], roleInput);
+  OpenStreamOnStandardInput(outputStream, "standard input", roleOutput);
+  OpenStreamWithoutProbe(answerStream, arguments[2], roleAnswer);
+}
+
+void ReportVerdict(const Verdict& verdict) {
+  if (verdict.code == rcFail) EndWithJudgeError(TextWithMeaning(verdict.comment) + "\n");
+  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict, FoundDiscrepancy))) {
+    EndWithJudgeError("cannot write " + FeedbackFile("judgemessage.txt") + "\n");
+  }
+  std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
+}
