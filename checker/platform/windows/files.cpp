@@ -32,14 +32,16 @@ std::wstring SystemName(const std::string& name) {
   return L"\\\\?\\" + full;
 }
 
+// A device or a pipe has no file index on Windows: all of them share one identity, so that the
+// result file is never a device that a checked file is too.
 std::optional<FileFacts> FactsOfHandle(HANDLE file) {
+  if (GetFileType(file) != FILE_TYPE_DISK) return FileFacts{FileIdentity{}, false, 1};
   BY_HANDLE_FILE_INFORMATION information;
   if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
   const FileIdentity identity{
       information.dwVolumeSerialNumber,
       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
-  const bool regular = GetFileType(file) == FILE_TYPE_DISK &&
-                       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  const bool regular = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
   return FileFacts{identity, regular, information.nNumberOfLinks};
 }
 
