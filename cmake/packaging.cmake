@@ -69,12 +69,12 @@ foreach(program IN LISTS JUDGE_SHIPPED_PROGRAMS)
 endforeach()
 
 if(WIN32)
-  # A Windows release is a folder with the programs in bin/, this licence and README at the top,
+  # A Windows release is a folder with the programs in bin/, the licence and README at the top,
   # and the manual pages as HTML in doc/.
   install(FILES LICENSE README.md DESTINATION .)
   if(html_pages)
     add_custom_target(manual_pages ALL DEPENDS ${html_pages})
-    install(FILES ${html_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES ${html_pages} DESTINATION doc)
   endif()
 else()
   include(${CMAKE_CURRENT_LIST_DIR}/debian.cmake)
@@ -132,3 +132,29 @@ if(NOT WIN32)
 endif()
 
 include(CPack)
+
+# The release files of every platform (cmake --workflow --preset dist): this build's Debian
+# package, the arm64 package and the Windows ZIP from cross builds made beside it, the source
+# archive from git, and SHA256SUMS, all in JUDGE_DIST_DIR; cmake/dist.cmake says how.
+option(JUDGE_DIST "Add the target dist, which makes the release files of every platform" OFF)
+if(JUDGE_DIST)
+  set(JUDGE_DIST_DIR ${PROJECT_SOURCE_DIR}/build/dist CACHE PATH "Where dist puts the release files")
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/dist-settings.cmake CONTENT [[
+set(SOURCE_DIR "@PROJECT_SOURCE_DIR@")
+set(BUILD_DIR "@PROJECT_BINARY_DIR@")
+set(WORK_DIR "@PROJECT_BINARY_DIR@/dist-work")
+set(DIST_DIR "@JUDGE_DIST_DIR@")
+set(GENERATOR "@CMAKE_GENERATOR@")
+set(PACKAGE_NAME "@JUDGE_PACKAGE_NAME@")
+set(VERSION "@PROJECT_VERSION@")
+set(PROGRAMS "@JUDGE_SHIPPED_PROGRAMS@")
+set(SOURCE_DATE_EPOCH "@JUDGE_SOURCE_DATE_EPOCH@")
+set(CPACK "@CMAKE_CPACK_COMMAND@")
+]] @ONLY)
+  add_custom_target(dist
+    COMMAND ${CMAKE_COMMAND} -DSETTINGS=${PROJECT_BINARY_DIR}/dist-settings.cmake
+            -P ${CMAKE_CURRENT_LIST_DIR}/dist.cmake
+    USES_TERMINAL
+    VERBATIM)
+  add_dependencies(dist ${JUDGE_SHIPPED_PROGRAMS} manual_pages)
+endif()
