@@ -85,7 +85,7 @@ void RestoreConsoleColour() {
   console.colour_set = false;
 }
 
-void WriteStandardOutput(std::string_view text) {
+bool WriteStandardOutput(std::string_view text) {
   LookedAt();
-  WriteAll(STDOUT_FILENO, text);
+  return WriteAll(STDOUT_FILENO, text);
 }

@@ -110,6 +110,6 @@ void RestoreConsoleColour() {
   console.colour_set = false;
 }
 
-void WriteStandardOutput(std::string_view text) {
-  WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), text);
+bool WriteStandardOutput(std::string_view text) {
+  return WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), text);
 }
