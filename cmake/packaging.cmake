@@ -1,49 +1,103 @@
-# Installation of both programs and their manual pages, and the Debian package made from it.
+# Installation of the shipped programs (judge_ship_program) and their manual pages, the files a
+# Debian package needs beside them, the Debian package made from it, and an uninstall target.
 
 include(GNUInstallDirs)
 
-install(TARGETS quadrect checker RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+get_property(JUDGE_SHIPPED_PROGRAMS GLOBAL PROPERTY JUDGE_SHIPPED_PROGRAMS)
+set(JUDGE_PACKAGE_NAME quadrect-checker)
+set(JUDGE_PACKAGE_MAINTAINER
+  "Seed 572a1000 maintainers <maintainers@users.noreply.c-seed-572a1000.example>"
+  CACHE STRING "Maintainer named in the Debian package")
+install(TARGETS ${JUDGE_SHIPPED_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The same permissions whatever the umask of the machine that installs or packages.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The time the release files carry (the changelog's date, the files' times in the archives): that
+# of the commit, so that every build of one commit gives the same bytes. SOURCE_DATE_EPOCH, when
+# set, takes precedence; a source archive without git gives its files the commit's time.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(JUDGE_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE JUDGE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE git_status ERROR_QUIET)
+  endif()
+  if(NOT git_status EQUAL 0 OR NOT JUDGE_SOURCE_DATE_EPOCH)
+    file(TIMESTAMP ${PROJECT_SOURCE_DIR}/CMakeLists.txt JUDGE_SOURCE_DATE_EPOCH "%s" UTC)
+  endif()
+endif()
 
 # The manual pages carry the project's version in their footer. They are installed compressed,
 # as Debian keeps them, where gzip is at hand (-n: the same bytes on every build). Windows has no
-# man.
+# man: its release gets them as HTML, made with mandoc where it is installed.
 find_program(JUDGE_GZIP gzip)
-mark_as_advanced(JUDGE_GZIP)
+find_program(JUDGE_MANDOC mandoc)
+mark_as_advanced(JUDGE_GZIP JUDGE_MANDOC)
 if(JUDGE_GZIP)
   set(JUDGE_MANUAL_PAGE_SUFFIX .gz)
 else()
   set(JUDGE_MANUAL_PAGE_SUFFIX "")
 endif()
+function(judge_compress file)
+  add_custom_command(OUTPUT ${file}.gz
+    COMMAND ${JUDGE_GZIP} -9nkf ${file}
+    DEPENDS ${file}
+    VERBATIM)
+endfunction()
+set(JUDGE_MANUAL_PAGES)
 set(installed_pages)
-foreach(page quadrect.1 checker.1)
-  set(configured ${PROJECT_BINARY_DIR}/man/${page})
-  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.in ${configured} @ONLY)
+set(html_pages)
+foreach(program IN LISTS JUDGE_SHIPPED_PROGRAMS)
+  set(configured ${PROJECT_BINARY_DIR}/man/${program}.1)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${program}.1.in ${configured} @ONLY)
+  list(APPEND JUDGE_MANUAL_PAGES ${configured})
   if(JUDGE_GZIP)
-    add_custom_command(OUTPUT ${configured}.gz
-      COMMAND ${JUDGE_GZIP} -9nkf ${configured}
-      DEPENDS ${configured}
-      COMMENT "Compressing the manual page ${page}"
-      VERBATIM)
+    judge_compress(${configured})
   endif()
   list(APPEND installed_pages ${configured}${JUDGE_MANUAL_PAGE_SUFFIX})
+  if(JUDGE_MANDOC)
+    add_custom_command(OUTPUT ${configured}.html
+      COMMAND ${JUDGE_MANDOC} -T html ${configured} > ${configured}.html
+      DEPENDS ${configured}
+      VERBATIM)
+    list(APPEND html_pages ${configured}.html)
+  endif()
 endforeach()
-if(NOT WIN32)
-  add_custom_target(manual_pages ALL DEPENDS ${installed_pages})
+
+if(WIN32)
+  # A Windows release is a folder with the programs in bin/, the licence and README at the top,
+  # and the manual pages as HTML in doc/.
+  install(FILES LICENSE README.md DESTINATION .)
+  if(html_pages)
+    add_custom_target(manual_pages ALL DEPENDS ${html_pages})
+    install(FILES ${html_pages} DESTINATION doc)
+  endif()
+else()
+  include(${CMAKE_CURRENT_LIST_DIR}/debian.cmake)
+  add_custom_target(manual_pages ALL DEPENDS ${installed_pages} ${JUDGE_DEBIAN_DOCUMENTS})
   install(FILES ${installed_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
-set(JUDGE_PACKAGE_MAINTAINER
-  "Seed 572a1000 maintainers <maintainers@users.noreply.c-seed-572a1000.example>"
-  CACHE STRING "Maintainer named in the Debian package")
+# Removes every file that the last installation from this build folder put in place.
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+          -P ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
+  COMMENT "Removing the installed files"
+  VERBATIM)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
 else()
   set(CPACK_GENERATOR DEB)
 endif()
-set(CPACK_PACKAGE_NAME quadrect-checker)
-set(CPACK_PACKAGE_VENDOR "quadrect and checker maintainers")
+set(CPACK_PACKAGE_NAME ${JUDGE_PACKAGE_NAME})
+set(CPACK_PACKAGE_VENDOR "quadrect and checker authors")
 set(CPACK_PACKAGE_CONTACT "${JUDGE_PACKAGE_MAINTAINER}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "rectangle packing solver and distance-and-time answer checker for judges")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -54,30 +108,53 @@ checker compares a contestant's distance and time with the reference answer
 within an absolute tolerance of 0.02 in 80-bit extended arithmetic, and reports
 its verdict through its exit code, on standard error, or in a result file.")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${JUDGE_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg names the architecture of this machine; a cross build names its target's.
-if(CMAKE_CROSSCOMPILING)
-  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
-  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|amd64|AMD64)$")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
-  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE i386)
-  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^armv7")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE armhf)
-  endif()
-endif()
-# Dependencies come from the shared libraries the programs load: none when they are linked
-# statically. Finding them takes dpkg-shlibdeps and file (scripts/bootstrap package).
-find_program(JUDGE_DPKG_SHLIBDEPS dpkg-shlibdeps)
-find_program(JUDGE_FILE file)
-mark_as_advanced(JUDGE_DPKG_SHLIBDEPS JUDGE_FILE)
-if(JUDGE_DPKG_SHLIBDEPS AND JUDGE_FILE)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-endif()
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build/")
+if(NOT WIN32)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${JUDGE_PACKAGE_MAINTAINER}")
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${JUDGE_DEBIAN_ARCHITECTURE})
+  # Dependencies come from the shared libraries the programs load: none when they are linked
+  # statically. Finding them takes dpkg-shlibdeps and file (scripts/bootstrap package).
+  find_program(JUDGE_DPKG_SHLIBDEPS dpkg-shlibdeps)
+  find_program(JUDGE_FILE file)
+  mark_as_advanced(JUDGE_DPKG_SHLIBDEPS JUDGE_FILE)
+  if(JUDGE_DPKG_SHLIBDEPS AND JUDGE_FILE)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  endif()
+  # CPack knows no Built-Using field: the package it made is given one afterwards.
+  if(JUDGE_DEBIAN_BUILT_USING)
+    set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-built-using.cmake)
+    set(CPACK_JUDGE_DEBIAN_BUILT_USING "${JUDGE_DEBIAN_BUILT_USING}")
+  endif()
+  set(CPACK_JUDGE_SOURCE_DATE_EPOCH ${JUDGE_SOURCE_DATE_EPOCH})
+endif()
 
 include(CPack)
+
+# The release files of every platform (cmake --workflow --preset dist): this build's Debian
+# package, the arm64 package and the Windows ZIP from cross builds made beside it, the source
+# archive from git, and SHA256SUMS, all in JUDGE_DIST_DIR; cmake/dist.cmake says how.
+option(JUDGE_DIST "Add the target dist, which makes the release files of every platform" OFF)
+if(JUDGE_DIST)
+  set(JUDGE_DIST_DIR ${PROJECT_SOURCE_DIR}/build/dist CACHE PATH "Where dist puts the release files")
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/dist-settings.cmake CONTENT [[
+set(SOURCE_DIR "@PROJECT_SOURCE_DIR@")
+set(BUILD_DIR "@PROJECT_BINARY_DIR@")
+set(WORK_DIR "@PROJECT_BINARY_DIR@/dist-work")
+set(DIST_DIR "@JUDGE_DIST_DIR@")
+set(GENERATOR "@CMAKE_GENERATOR@")
+set(PACKAGE_NAME "@JUDGE_PACKAGE_NAME@")
+set(VERSION "@PROJECT_VERSION@")
+set(PROGRAMS "@JUDGE_SHIPPED_PROGRAMS@")
+set(SOURCE_DATE_EPOCH "@JUDGE_SOURCE_DATE_EPOCH@")
+set(CPACK "@CMAKE_CPACK_COMMAND@")
+]] @ONLY)
+  add_custom_target(dist
+    COMMAND ${CMAKE_COMMAND} -DSETTINGS=${PROJECT_BINARY_DIR}/dist-settings.cmake
+            -P ${CMAKE_CURRENT_LIST_DIR}/dist.cmake
+    USES_TERMINAL
+    VERBATIM)
+  add_dependencies(dist ${JUDGE_SHIPPED_PROGRAMS} manual_pages)
+endif()

@@ -1,5 +1,7 @@
 #include "help.h"
 
+#include "platform/standard_io.h"
+
 namespace {
 
 constexpr std::string_view usage =
@@ -11,11 +13,18 @@ constexpr std::string_view usage =
     "patterns reach, then every enclosing rectangle of that area as shorter and longer\n"
     "side, one per line in ascending order. Any other arguments are ignored.\n"
     "\n"
-    "Exit status is always 0.\n"
+    "Options (each alone):\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the name and version and exit\n"
     "\n"
-    "See quadrect(1).\n";
+    "Exit status is always 0, except 1 when standard output refuses the text of --help\n"
+    "or --version.\n"
+    "\n"
+    "The manual is quadrect(1): man quadrect, or doc/quadrect.1.html in the Windows release.\n";
 
 constexpr std::string_view version = "quadrect " JUDGE_VERSION "\n";
+
+constexpr std::string_view write_failure = "quadrect: cannot write to standard output\n";
 
 }  // namespace
 
@@ -25,4 +34,10 @@ std::string_view requested_information(int argc, const char* const* argv) {
   if (argument == "--help") return usage;
   if (argument == "--version") return version;
   return {};
+}
+
+int answer_request(std::string_view information) {
+  if (write_standard_output(information)) return 0;
+  write_standard_error(write_failure);
+  return 1;
 }

@@ -7,3 +7,7 @@
 // The usage text for "--help", the name and version line for "--version", and the empty string
 // for every other argument list, which the program ignores.
 std::string_view requested_information(int argc, const char* const* argv);
+
+// Writes the requested text to standard output; the exit status: 0, or 1 with a message on
+// standard error when standard output cannot take it.
+int answer_request(std::string_view information);

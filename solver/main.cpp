@@ -7,8 +7,7 @@ int main(int argc, char** argv) {
   prepare_standard_io();
   if (const std::string_view information = requested_information(argc, argv);
       !information.empty()) {
-    write_standard_output(information);
-    return 0;
+    return answer_request(information);
   }
   read_data();
   solve();

@@ -34,9 +34,9 @@ void SoundTone();
 void RestoreConsoleColour();
 
 // Not the console: writes the text as it is to standard output, which the checker uses only to
-// answer a request for its usage or version. A reader that has gone away does not end the process
-// either; a failed write drops the rest, unreported.
-void WriteStandardOutput(std::string_view text);
+// answer a request for its usage or version. False when a write fails before the end (a full disk,
+// a reader that has gone away, which does not end the process either).
+bool WriteStandardOutput(std::string_view text);
 
 // Not the console either: writes UTF-8 text as it is to standard error, for conventions whose
 // judges read it there. A reader that has gone away does not end the process.

@@ -13,5 +13,8 @@ void prepare_standard_io();
 // or on a read error.
 std::size_t read_standard_input(std::span<char> buffer);
 
-// Writes the text to standard output; a failed write drops the rest, unreported.
-void write_standard_output(std::string_view text);
+// Writes the text to standard output; false when a write fails, which drops the rest (the report
+// leaves that unreported).
+bool write_standard_output(std::string_view text);
+
+void write_standard_error(std::string_view text);

@@ -26,7 +26,12 @@ TEST(CheckerInformation, HelpGivesTheCallFormAndEveryExitCode) {
   for (const std::string code : {"0", "1", "2", "5", "255"}) {
     EXPECT_NE(help.find("\n  " + code + " "), std::string::npos) << "exit code " << code;
   }
-  EXPECT_TRUE(help.ends_with("\nSee checker(1).\n")) << help;
+  for (const std::string option : {"--help", "--version"}) {
+    EXPECT_NE(help.find("\n  " + option + " "), std::string::npos) << option;
+  }
+  EXPECT_TRUE(help.ends_with("\nThe manual is checker(1): man checker, or doc/checker.1.html in the "
+                             "Windows release.\n"))
+      << help;
 }
 
 TEST(CheckerInformation, VersionIsTheProjectVersion) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix and runs each installed program once on the examples.
-# Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR EXE_SUFFIX WITH_MANUAL_PAGES PAGE_SUFFIX
-#        [EMULATOR...]
+# Installs the build into a fresh prefix, asks each installed program for its version, runs the
+# solver and the checker once on the examples, and uninstalls again.
+# Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION "PROGRAM..." EXE_SUFFIX
+#        WITH_MANUAL_PAGES PAGE_SUFFIX [EMULATOR...]
 set -euo pipefail
-cmake=$1 build=$2 source=$3 suffix=$4 with_pages=$5 page_suffix=$6
-shift 6
+cmake=$1 build=$2 source=$3 version=$4 programs=$5 suffix=$6 with_pages=$7 page_suffix=$8
+shift 8
 emulator=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -13,11 +14,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 quadrect=$prefix/bin/quadrect$suffix checker=$prefix/bin/checker$suffix
-for program in "$quadrect" "$checker"; do
+run() { "${emulator[@]}" "$@"; }
+for name in $programs; do
+  program=$prefix/bin/$name$suffix
   [ -f "$program" ] && [ -x "$program" ] || fail "${program#"$prefix/"} is not installed as a program"
+  said=$(run "$program" --version) || fail "$name --version exited with $?"
+  [ "$said" = "$name $version" ] || fail "$name --version printed '$said'"
 done
 if [ "$with_pages" = 1 ]; then
-  for page in quadrect checker; do
+  for page in $programs; do
     file=$prefix/share/man/man1/$page.1$page_suffix
     [ -f "$file" ] || fail "share/man/man1/$page.1$page_suffix is not installed"
     if [ -n "$page_suffix" ]; then text=$(gzip -dc "$file"); else text=$(cat "$file"); fi
@@ -25,7 +30,6 @@ if [ "$with_pages" = 1 ]; then
     ! grep -q '@[A-Z_]*@' <<<"$text" || fail "$page.1 still holds a placeholder"
   done
 fi
-run() { "${emulator[@]}" "$@"; }
 
 printf '40\n4 10\n5 8\n' >"$work/expected"
 run "$quadrect" <"$source/examples/rectangles.txt" >"$work/solved" ||
@@ -48,3 +52,9 @@ run "$checker" input.txt wrong.txt answer.txt result.txt 2>/dev/null || status=$
 printf '.Result Number = 1\r\n.Result Description = WA Неверный ответ\r\n.Check Comments = Error in time\r\n' |
   iconv -f UTF-8 -t CP866 >expected.result
 cmp expected.result result.txt || fail "the result file for wrong.txt holds something else"
+
+# Every installed file goes again, and nothing else in the prefix is touched.
+touch "$prefix/kept"
+"$cmake" "-DMANIFEST=$build/install_manifest.txt" -P "$source/cmake/uninstall.cmake" >/dev/null
+left=$(find "$prefix" -type f)
+[ "$left" = "$prefix/kept" ] || fail "uninstalling left or took other files: $left"

@@ -78,8 +78,14 @@ TEST(information, HelpGivesTheCallFormAndTheExitStatus) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(result.out.starts_with("Usage: quadrect < FILE\n")) << result.out;
-  EXPECT_NE(result.out.find("\nExit status is always 0.\n"), std::string::npos) << result.out;
-  EXPECT_TRUE(result.out.ends_with("\nSee quadrect(1).\n")) << result.out;
+  for (const std::string option : {"--help", "--version"}) {
+    EXPECT_NE(result.out.find("\n  " + option + " "), std::string::npos) << option;
+  }
+  EXPECT_NE(result.out.find("\nExit status is always 0, except 1 "), std::string::npos)
+      << result.out;
+  EXPECT_TRUE(result.out.ends_with("\nThe manual is quadrect(1): man quadrect, or "
+                                   "doc/quadrect.1.html in the Windows release.\n"))
+      << result.out;
 }
 
 TEST(information, VersionIsTheProjectVersion) {

@@ -1,6 +1,8 @@
 #include "conventions/classic/help.h"
 
 #include "conventions/classic/parameters.h"
+#include "platform/console.h"
+#include "verdict.h"
 
 namespace {
 
@@ -11,18 +13,25 @@ constexpr std::string_view kUsage =
     "Judges a contestant's output file against the answer file: the distance and the time\n"
     "in it must each lie within 0.02 of the answer's. The verdict is shown on standard\n"
     "error, or written to the result file when one is named; a failure of the check is\n"
-    "always shown.\n"
+    "always shown. All three checked files must be writable; the input file is not read.\n"
+    "\n"
+    "Options (each alone, instead of the files):\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the name and version and exit\n"
     "\n"
     "Exit status:\n"
     "  0    accepted; with a result file, any verdict but a failure\n"
     "  1    wrong answer\n"
     "  2    presentation error\n"
-    "  5    failure of the check itself, such as a bad answer file or command line\n"
+    "  5    failure of the check itself, such as a bad answer file or command line,\n"
+    "       or standard output refusing the text of --help or --version\n"
     "  255  keyboard interrupt\n"
     "\n"
-    "See checker(1).\n";
+    "The manual is checker(1): man checker, or doc/checker.1.html in the Windows release.\n";
 
 constexpr std::string_view kVersion = "checker " JUDGE_VERSION "\n";
+
+constexpr std::string_view kWriteFailure = "checker: cannot write to standard output\r\n";
 
 }  // namespace
 
@@ -31,4 +40,10 @@ std::string_view RequestedInformation() {
   if (ParamStr(1) == "--help") return kUsage;
   if (ParamStr(1) == "--version") return kVersion;
   return {};
+}
+
+int AnswerRequest(std::string_view information) {
+  if (WriteStandardOutput(information)) return 0;
+  WriteConsole(ShortString(kWriteFailure));
+  return rcFail;
 }

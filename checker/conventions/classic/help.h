@@ -8,3 +8,7 @@
 // for every other parameter list, which is checked as usual (three or four file names, or the
 // usage failure).
 std::string_view RequestedInformation();
+
+// Writes the requested text to standard output; the exit code: 0, or 5 with a message on the
+// console when standard output cannot take it.
+int AnswerRequest(std::string_view information);

@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
   SetUpConsole();
   SetCommandLine(ReadCommandLine(argc, argv));
   if (const std::string_view information = RequestedInformation(); !information.empty()) {
-    WriteStandardOutput(information);
-    return 0;
+    return AnswerRequest(information);
   }
   StartUp();
   CompareDistanceAndTime();

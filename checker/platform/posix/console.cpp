@@ -85,9 +85,9 @@ void RestoreConsoleColour() {
   console.colour_set = false;
 }
 
-void WriteStandardOutput(std::string_view text) {
+bool WriteStandardOutput(std::string_view text) {
   LookedAt();
-  WriteAll(STDOUT_FILENO, text);
+  return WriteAll(STDOUT_FILENO, text);
 }
 
 void WriteStandardError(std::string_view text) {

@@ -112,8 +112,8 @@ void RestoreConsoleColour() {
   console.colour_set = false;
 }
 
-void WriteStandardOutput(std::string_view text) {
-  WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), text);
+bool WriteStandardOutput(std::string_view text) {
+  return WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), text);
 }
 
 void WriteStandardError(std::string_view text) {

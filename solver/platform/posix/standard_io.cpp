@@ -18,11 +18,24 @@ std::size_t read_standard_input(std::span<char> buffer) {
   }
 }
 
-void write_standard_output(std::string_view text) {
+namespace {
+
+bool write_all(int descriptor, std::string_view text) {
   while (!text.empty()) {
-    const ssize_t count = ::write(STDOUT_FILENO, text.data(), text.size());
+    const ssize_t count = ::write(descriptor, text.data(), text.size());
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return;
+    if (count <= 0) return false;
     text.remove_prefix(static_cast<std::size_t>(count));
   }
+  return true;
+}
+
+}  // namespace
+
+bool write_standard_output(std::string_view text) {
+  return write_all(STDOUT_FILENO, text);
+}
+
+void write_standard_error(std::string_view text) {
+  write_all(STDERR_FILENO, text);
 }

@@ -27,13 +27,26 @@ std::size_t read_standard_input(std::span<char> buffer) {
   return count;
 }
 
-void write_standard_output(std::string_view text) {
-  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+namespace {
+
+bool write_all(DWORD standard_handle, std::string_view text) {
+  const HANDLE output = GetStdHandle(standard_handle);
   while (!text.empty()) {
     DWORD count = 0;
     if (!WriteFile(output, text.data(), chunk_size(text.size()), &count, nullptr) || count == 0) {
-      return;
+      return false;
     }
     text.remove_prefix(count);
   }
+  return true;
+}
+
+}  // namespace
+
+bool write_standard_output(std::string_view text) {
+  return write_all(STD_OUTPUT_HANDLE, text);
+}
+
+void write_standard_error(std::string_view text) {
+  write_all(STD_ERROR_HANDLE, text);
 }
