@@ -35,7 +35,9 @@ bool WriteNewFile(const std::string& name, std::string_view contents);
 struct FileIdentity {
   std::uint64_t volume = 0;
   std::uint64_t index = 0;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+  friend bool operator==(const FileIdentity& left, const FileIdentity& right) {
+    return left.volume == right.volume && left.index == right.index;
+  }
 };
 
 // The identity of the file that the name leads to, following links as an open does; nullopt when it

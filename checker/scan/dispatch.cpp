@@ -50,7 +50,7 @@ std::vector<SeparatorScan> FindUsableScans() {
 
 }  // namespace
 
-std::span<const SeparatorScan> UsableSeparatorScans() {
+const std::vector<SeparatorScan>& UsableSeparatorScans() {
   static const std::vector<SeparatorScan> usable = FindUsableScans();
   return usable;
 }
