@@ -8,6 +8,11 @@
 
 #include "cp866.h"
 
+const char* CheckerPath() {
+  const char* path = std::getenv("CHECKER_PATH");
+  return path != nullptr && *path != '\0' ? path : CHECKER_PATH;
+}
+
 std::string Cp866ToUtf8(const std::string& bytes) {
   std::string text;
   for (const char c : bytes) {

@@ -43,7 +43,7 @@ bool BecomeNobody() {
 // through their descriptors.
 ChildResult RunAsAnUnprivilegedUser(const TemporaryDirectory& directory, bool drop_privileges) {
   return RunDetached([&] {
-    const int program = open(CHECKER_PATH, O_RDONLY | O_CLOEXEC);
+    const int program = open(CheckerPath(), O_RDONLY | O_CLOEXEC);
     const int place = open(directory.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (program < 0 || place < 0) _exit(kCannotOpenTheChecker);
     if (drop_privileges && !BecomeNobody()) _exit(kCannotBecomeNobody);
@@ -74,8 +74,8 @@ TEST(CheckerRun, ProbeFailsOnAReadOnlyFileForAnUnprivilegedUser) {
   if (run.exit_code == kCannotBecomeNobody) {
     GTEST_SKIP() << "this user may write to read-only files and cannot become user nobody";
   }
-  ASSERT_NE(run.exit_code, kCannotOpenTheChecker) << "cannot open " << CHECKER_PATH;
-  ASSERT_NE(run.exit_code, kCannotStartTheChecker) << "cannot start " << CHECKER_PATH;
+  ASSERT_NE(run.exit_code, kCannotOpenTheChecker) << "cannot open " << CheckerPath();
+  ASSERT_NE(run.exit_code, kCannotStartTheChecker) << "cannot start " << CheckerPath();
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(run.console, "ОШИБКА Ошибка открытия файла in \r\n");
 }
@@ -91,7 +91,7 @@ bool CheckerBlockedInOpen(pid_t process) {
   if (wait_channel == "wait_for_partner") return true;
   std::error_code error;
   if (std::filesystem::read_symlink(proc + "/exe", error) !=
-      std::filesystem::canonical(CHECKER_PATH)) {
+      std::filesystem::canonical(CheckerPath())) {
     return false;
   }
   std::ifstream syscall_file(proc + "/syscall");

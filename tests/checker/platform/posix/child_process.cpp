@@ -179,7 +179,7 @@ void ExecChecker(const std::string& directory, const std::string& argv0,
   std::vector<char*> envp;
   for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
-  execve(CHECKER_PATH, argv.data(), envp.data());
+  execve(CheckerPath(), argv.data(), envp.data());
   _exit(113);
 }
 
