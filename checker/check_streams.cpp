@@ -1,25 +1,15 @@
 #include "check_streams.h"
 
-#include "cp866.h"
 #include "platform/file_names.h"
 #include "real/real_syntax.h"
 #include "scan/separator_scan.h"
+#include "texts.h"
 
 CheckStream inputStream;
 CheckStream outputStream;
 CheckStream answerStream;
 
 namespace {
-
-constexpr auto kMissingFile = cp866::Encode("Отсутствует файл ");
-constexpr auto kOpenError = cp866::Encode("Ошибка открытия файла ");
-constexpr auto kReadAfterEnd = cp866::Encode("Чтение после конца файла");
-constexpr auto kReadError = cp866::Encode("Ошибка чтения файла");
-constexpr auto kLineTooLong = cp866::Encode("Слишком длинная строка во входном файле");
-constexpr auto kUnexpectedEnd =
-    cp866::Encode("Неожиданный конец файла, ожидалось вещественное число");
-constexpr auto kInsteadOf = cp866::Encode("Вместо ");
-constexpr auto kRealExpected = cp866::Encode(" ожидалось вещественное число");
 
 // The buffer is empty only before the first read: a read that finds the end ends the stream.
 std::size_t NextReadSize(const TextFile& file) {
@@ -32,7 +22,7 @@ void LoadNextByte(CheckStream& stream) {
   TextFile& file = stream.textFile;
   if (file.position == file.count) {
     const std::ptrdiff_t count = ReadBytes(file.handle, file.buffer.data(), NextReadSize(file));
-    if (count < 0) StreamFail(stream, ShortString(kReadError), rcFail);
+    if (count < 0) StreamFail(stream, ShortString(texts::kReadError), rcFail);
     file.position = 0;
     file.count = static_cast<std::size_t>(count);
     if (count == 0) {
@@ -81,7 +71,8 @@ void OpenNamedStream(CheckStream& stream, std::string_view name, StreamRole role
   } else {
     stream.isOpen = false;
     if (role == roleOutput) {
-      StreamFail(stream, ShortString(kMissingFile) + FileNameInCp866(name), rcPresentationError);
+      StreamFail(stream, ShortString(texts::kMissingFile) + FileNameInCp866(name),
+                 rcPresentationError);
     }
     MarkEnd(stream, true);
   }
@@ -105,7 +96,7 @@ void OpenStreamOnStandardInput(CheckStream& stream, std::string_view name, Strea
 
 void ProbeFile(const std::string& name) {
   if (!OpensForReadingAndWriting(name)) {
-    Finish(rcFail, ShortString(kOpenError) + FileNameInCp866(name));
+    Finish(rcFail, ShortString(texts::kOpenError) + FileNameInCp866(name));
   }
 }
 
@@ -128,7 +119,7 @@ bool AtEnd(const CheckStream& stream) {
 }
 
 std::uint8_t PeekOrFail(CheckStream& stream) {
-  if (AtEnd(stream)) StreamFail(stream, ShortString(kReadAfterEnd), rcFail);
+  if (AtEnd(stream)) StreamFail(stream, ShortString(texts::kReadAfterEnd), rcFail);
   return stream.lookahead;
 }
 
@@ -151,7 +142,7 @@ ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet&
   SkipChars(stream, skipSet);
   ShortString word;
   while (!AtEnd(stream) && !stopSet.Contains(stream.lookahead)) {
-    if (word.full()) StreamFail(stream, ShortString(kLineTooLong), rcPresentationError);
+    if (word.full()) StreamFail(stream, ShortString(texts::kLineTooLong), rcPresentationError);
     const char taken = static_cast<char>(TakeChar(stream));
     word += std::string_view(&taken, 1);
   }
@@ -160,11 +151,11 @@ ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet&
 
 RealWord TakeRealWord(CheckStream& stream) {
   SkipChars(stream, SeparatorChars);
-  if (AtEnd(stream)) StreamFail(stream, ShortString(kUnexpectedEnd), rcPresentationError);
+  if (AtEnd(stream)) StreamFail(stream, ShortString(texts::kUnexpectedEnd), rcPresentationError);
   const ShortString word = TakeWord(stream, NoChars, SeparatorChars);
   const RealReading reading = TextToReal(word);
   if (!reading.ok) {
-    StreamFail(stream, ShortString(kInsteadOf) + "\"" + word + "\"" + kRealExpected,
+    StreamFail(stream, ShortString(texts::kInsteadOf) + "\"" + word + "\"" + texts::kRealExpected,
                rcPresentationError);
   }
   return {word, reading.value};

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,15 +26,22 @@ inline constexpr std::uint8_t EndMark = 26;
 class ByteSet {
  public:
   constexpr ByteSet() = default;
-  constexpr ByteSet(std::initializer_list<std::uint8_t> members)
-      : ByteSet(std::span(members.begin(), members.size())) {}
-  constexpr explicit ByteSet(std::span<const std::uint8_t> members) {
-    for (const std::uint8_t member : members) bits_[member] = true;
+  constexpr ByteSet(std::initializer_list<std::uint8_t> members) { Add(members); }
+  template <std::size_t Size>
+  constexpr explicit ByteSet(const std::array<std::uint8_t, Size>& members) {
+    Add(members);
   }
   constexpr bool Contains(std::uint8_t byte) const { return bits_[byte]; }
-  friend constexpr bool operator==(const ByteSet&, const ByteSet&) = default;
+  friend bool operator==(const ByteSet& left, const ByteSet& right) {
+    return left.bits_ == right.bits_;
+  }
 
  private:
+  template <typename Bytes>
+  constexpr void Add(const Bytes& members) {
+    for (const std::uint8_t member : members) bits_[member] = true;
+  }
+
   std::array<bool, 256> bits_{};
 };
 

@@ -1,6 +1,7 @@
 #include "comparison.h"
 
 #include "check_streams.h"
+#include "texts.h"
 #include "tolerance.h"
 #include "verdict.h"
 
@@ -30,10 +31,10 @@ void CompareDistanceAndTime() {
   const RealWord answerTime = TakeRealWord(answerStream);
   const RealWord outputTime = TakeRealWord(outputStream);
   if (!WithinTolerance(answerDistance, outputDistance)) {
-    FinishWrong("distance", answerDistance, outputDistance, "Error in distance");
+    FinishWrong("distance", answerDistance, outputDistance, texts::kErrorInDistance);
   }
   if (!WithinTolerance(answerTime, outputTime)) {
-    FinishWrong("time", answerTime, outputTime, "Error in time");
+    FinishWrong("time", answerTime, outputTime, texts::kErrorInTime);
   }
   Finish(rcOk, ShortString());
 }

@@ -67,10 +67,12 @@ constexpr std::optional<std::uint8_t> FindByte(char32_t code_point) {
   return std::nullopt;
 }
 
-// The byte of a character of the checker's own texts, which must all be in the code page.
-consteval std::uint8_t ByteOf(char32_t code_point) {
+// The byte of a character of the checker's own texts, which must all be in the code page. A
+// character that is not there reaches the throw, which no constant expression may: the constexpr
+// variable that holds the text then stops the compilation.
+constexpr std::uint8_t ByteOf(char32_t code_point) {
   const std::optional<std::uint8_t> byte = FindByte(code_point);
-  if (!byte) throw "character not in code page 866";  // stops the compilation
+  if (!byte) throw "character not in code page 866";
   return *byte;
 }
 
@@ -84,9 +86,10 @@ struct Text {
   constexpr operator std::string_view() const { return View(); }
 };
 
-// Converts a UTF-8 string literal to code page 866 at compile time.
+// Converts a UTF-8 string literal to code page 866; its result initialises a constexpr variable, so
+// that the conversion happens, and is checked, at compile time.
 template <std::size_t N>
-consteval Text<N> Encode(const char (&utf8)[N]) {
+constexpr Text<N> Encode(const char (&utf8)[N]) {
   Text<N> text;
   const std::string_view source(utf8, N - 1);
   std::size_t position = 0;

@@ -1,11 +1,11 @@
 #include "explanation.h"
 
-#include <array>
 #include <string_view>
+#include <vector>
 
-#include "cp866.h"
 #include "real/extended_decimal.h"
 #include "text_in_utf8.h"
+#include "texts.h"
 #include "tolerance.h"
 
 namespace {
@@ -13,49 +13,38 @@ namespace {
 // A fixed text, with at most one part that varies (a file name or a word) between before and
 // after, and its English meaning around the same part.
 struct Meaning {
-  std::string_view before;  // code page 866
-  std::string_view after;
+  std::string before;  // code page 866
+  std::string after;
   bool varies;
   std::string_view englishBefore;
   std::string_view englishAfter;
 };
 
-constexpr auto kOk = cp866::Encode("ok");
-constexpr auto kPresentationError = cp866::Encode("PE Неверный формат вывода");
-constexpr auto kWrongAnswer = cp866::Encode("WA Неверный ответ");
-constexpr auto kFailure = cp866::Encode("ОШИБКА");
-constexpr auto kExtraOutput = cp866::Encode("Лишняя информация в выходном файле");
-constexpr auto kMissingFile = cp866::Encode("Отсутствует файл ");
-constexpr auto kOpenError = cp866::Encode("Ошибка открытия файла ");
-constexpr auto kUnexpectedEnd =
-    cp866::Encode("Неожиданный конец файла, ожидалось вещественное число");
-constexpr auto kInsteadOf = cp866::Encode("Вместо \"");
-constexpr auto kRealExpected = cp866::Encode("\" ожидалось вещественное число");
-constexpr auto kLineTooLong = cp866::Encode("Слишком длинная строка во входном файле");
-constexpr auto kReadError = cp866::Encode("Ошибка чтения файла");
-constexpr auto kReadAfterEnd = cp866::Encode("Чтение после конца файла");
-constexpr auto kCannotWriteResult =
-    cp866::Encode("Невозможно создать файл с результатом проверки ");
-constexpr auto kInvalidCode = cp866::Encode("Неверный код результата проверки");
-
-const std::array<Meaning, 16> kMeanings = {{
-    {kOk, "", false, "accepted", ""},
-    {kPresentationError, "", false, "wrong output format", ""},
-    {kWrongAnswer, "", false, "wrong answer", ""},
-    {kFailure, "", false, "failure of the check", ""},
-    {kExtraOutput, "", false, "extra information in the output file", ""},
-    {kMissingFile, "", true, "file ", " is missing"},
-    {kOpenError, "", true, "error opening file ", ""},
-    {kUnexpectedEnd, "", false, "unexpected end of file, a real number was expected", ""},
-    {kInsteadOf, kRealExpected, true, "a real number was expected instead of \"", "\""},
-    {kLineTooLong, "", false, "line too long in the input file", ""},
-    {kReadError, "", false, "error reading the file", ""},
-    {kReadAfterEnd, "", false, "reading past the end of the file", ""},
-    {kCannotWriteResult, "", true, "cannot create the result file ", ""},
-    {kInvalidCode, "", false, "invalid check result code", ""},
-    {"Error in distance", "", false, "the distance is off by more than the tolerance", ""},
-    {"Error in time", "", false, "the time is off by more than the tolerance", ""},
-}};
+const std::vector<Meaning>& Meanings() {
+  using std::string;
+  static const std::vector<Meaning> meanings = {
+      {string(texts::kAccepted), "", false, "accepted", ""},
+      {string(texts::kPresentationError), "", false, "wrong output format", ""},
+      {string(texts::kWrongAnswer), "", false, "wrong answer", ""},
+      {string(texts::kFailure), "", false, "failure of the check", ""},
+      {string(texts::kExtraOutput), "", false, "extra information in the output file", ""},
+      {string(texts::kMissingFile), "", true, "file ", " is missing"},
+      {string(texts::kOpenError), "", true, "error opening file ", ""},
+      {string(texts::kUnexpectedEnd), "", false,
+       "unexpected end of file, a real number was expected", ""},
+      {string(texts::kInsteadOf) + "\"", "\"" + string(texts::kRealExpected), true,
+       "a real number was expected instead of \"", "\""},
+      {string(texts::kLineTooLong), "", false, "line too long in the input file", ""},
+      {string(texts::kReadError), "", false, "error reading the file", ""},
+      {string(texts::kReadAfterEnd), "", false, "reading past the end of the file", ""},
+      {string(texts::kCannotWriteResult), "", true, "cannot create the result file ", ""},
+      {string(texts::kInvalidCode), "", false, "invalid check result code", ""},
+      {string(texts::kErrorInDistance), "", false, "the distance is off by more than the tolerance",
+       ""},
+      {string(texts::kErrorInTime), "", false, "the time is off by more than the tolerance", ""},
+  };
+  return meanings;
+}
 
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -77,7 +66,7 @@ std::string OnOneLine(std::string text) {
 // The English meaning of a fixed text, or empty where the text is none of them.
 std::string MeaningOf(const ShortString& text) {
   const std::string_view bytes = text.View();
-  for (const Meaning& meaning : kMeanings) {
+  for (const Meaning& meaning : Meanings()) {
     const std::size_t fixed = meaning.before.size() + meaning.after.size();
     if (!StartsWith(bytes, meaning.before) || !EndsWith(bytes, meaning.after) ||
         bytes.size() < fixed || (!meaning.varies && bytes.size() != fixed)) {

@@ -25,7 +25,7 @@ class ShortString {
 
   constexpr ShortString& Append(std::string_view text) {
     const std::size_t taken = std::min(text.size(), kCapacity - size_);
-    std::copy_n(text.begin(), taken, chars_.begin() + static_cast<std::ptrdiff_t>(size_));
+    for (std::size_t i = 0; i < taken; ++i) chars_[size_ + i] = text[i];
     size_ += taken;
     return *this;
   }

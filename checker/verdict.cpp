@@ -3,44 +3,36 @@
 #include <string>
 
 #include "check_streams.h"
-#include "cp866.h"
+#include "texts.h"
 
 namespace {
 
-constexpr auto kAccepted = cp866::Encode("ok");
-constexpr auto kPresentationError = cp866::Encode("PE Неверный формат вывода");
-constexpr auto kExtraOutput = cp866::Encode("Лишняя информация в выходном файле");
-constexpr auto kWrongAnswer = cp866::Encode("WA Неверный ответ");
-constexpr auto kInvalidCode = cp866::Encode("Неверный код результата проверки");
-constexpr auto kFailure = cp866::Encode("ОШИБКА");
-constexpr auto kPartialStart = cp866::Encode("PC");
-constexpr auto kPartialEnd = cp866::Encode(" Частично верный ответ");
-
 ShortString PartialText(ResultCode code) {
-  ShortString text(kPartialStart);
+  ShortString text(texts::kPartialStart);
   if (code != rcPartialBase) text += std::to_string(code - rcPartialBase);
-  return text + kPartialEnd;
+  return text + texts::kPartialEnd;
 }
 
 }  // namespace
 
 Verdict FailureVerdict(ShortString message) {
-  return {rcFail, kLightRed, ShortString(kFailure), message};
+  return {rcFail, kLightRed, ShortString(texts::kFailure), message};
 }
 
 Verdict DecideVerdict(ResultCode code, ShortString comment) {
   switch (code) {
     case rcOk:
-      if (OnlyBlanksLeft(outputStream)) return {rcOk, kLightGreen, ShortString(kAccepted), comment};
-      return {rcPresentationError, kLightCyan, ShortString(kPresentationError),
-              ShortString(kExtraOutput)};
+      if (OnlyBlanksLeft(outputStream))
+        return {rcOk, kLightGreen, ShortString(texts::kAccepted), comment};
+      return {rcPresentationError, kLightCyan, ShortString(texts::kPresentationError),
+              ShortString(texts::kExtraOutput)};
     case rcWrongAnswer:
-      return {rcWrongAnswer, kLightRed, ShortString(kWrongAnswer), comment};
+      return {rcWrongAnswer, kLightRed, ShortString(texts::kWrongAnswer), comment};
     case rcPresentationError:
-      return {rcPresentationError, kLightRed, ShortString(kPresentationError), comment};
+      return {rcPresentationError, kLightRed, ShortString(texts::kPresentationError), comment};
     case 3:
     case 4:
-      return FailureVerdict(ShortString(kInvalidCode));
+      return FailureVerdict(ShortString(texts::kInvalidCode));
     case rcFail:
       return FailureVerdict(comment);
     default:

@@ -26,7 +26,7 @@ struct input_cursor {
 int peek(input_cursor& in) {
   if (in.position == in.length && !in.ended) {
     in.position = 0;
-    in.length = in.fill(in.buffer);
+    in.length = in.fill(in.buffer.data(), in.buffer.size());
     in.ended = in.length == 0;
   }
   if (in.ended) return end_of_input;

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <functional>
-#include <span>
 
-// Supplies the next bytes of the input: fills the front of the buffer and returns how many bytes it
-// wrote, 0 at the end of the input. It is called only when the reader needs another byte.
-using byte_fill = std::function<std::size_t(std::span<char>)>;
+// Supplies the next bytes of the input: fills the front of the buffer of capacity bytes and returns
+// how many bytes it wrote, 0 at the end of the input. It is called only when the reader needs
+// another byte.
+using byte_fill = std::function<std::size_t(char* buffer, std::size_t capacity)>;
 
 // Reads the eight integers of the four rectangles into a, in the way of formatted extraction of
 // decimal integers: the first read that fails leaves its integer and every later one untouched.

@@ -33,7 +33,9 @@ void CloseFile(FileHandle file);
 struct FileIdentity {
   std::uint64_t volume = 0;
   std::uint64_t index = 0;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+  friend bool operator==(const FileIdentity& left, const FileIdentity& right) {
+    return left.volume == right.volume && left.index == right.index;
+  }
 };
 
 // What the checker looks at before it writes or removes a file.

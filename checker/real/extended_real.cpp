@@ -1,7 +1,6 @@
 #include "real/extended_real.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -57,16 +56,21 @@ struct Unpacked {
   std::uint64_t significand;
 };
 
+// The number of zero bits above the highest set bit: 64 for 0.
+int CountLeadingZeros(std::uint64_t value) {
+  return value == 0 ? 64 : __builtin_clzll(value);
+}
+
 Unpacked Unpack(ExtendedReal x) {
-  const int shift = std::countl_zero(x.Significand());
+  const int shift = CountLeadingZeros(x.Significand());
   return {x.IsNegative(), std::max<std::int32_t>(x.ExponentField(), 1) - shift,
           x.Significand() << shift};
 }
 
 int CountLeadingZeros(Wide value) {
   const auto high = static_cast<std::uint64_t>(value >> 64);
-  return high != 0 ? std::countl_zero(high)
-                   : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
+  return high != 0 ? CountLeadingZeros(high)
+                   : 64 + CountLeadingZeros(static_cast<std::uint64_t>(value));
 }
 
 // Shifts right, keeping in bit 0 whether any nonzero bit was shifted out.
@@ -172,7 +176,7 @@ ExtendedReal Add(ExtendedReal a, ExtendedReal b) {
 
 ExtendedReal ExtendedReal::FromUnsigned(std::uint64_t value) {
   if (value == 0) return ExtendedReal();
-  const int shift = std::countl_zero(value);
+  const int shift = CountLeadingZeros(value);
   return FromFields(false, static_cast<std::uint16_t>(kBias + 63 - shift), value << shift);
 }
 

@@ -43,7 +43,8 @@ std::string_view TakeWhile(std::string_view& text, bool (*is_kind)(char)) {
   return run;
 }
 
-bool TakeChar(std::string_view& text, char c) {
+// Takes c off the front of the text when the text starts with it.
+bool TakeLeading(std::string_view& text, char c) {
   if (text.empty() || text.front() != c) return false;
   text.remove_prefix(1);
   return true;
@@ -51,7 +52,7 @@ bool TakeChar(std::string_view& text, char c) {
 
 // An optional "+" or "-"; true for "-".
 bool TakeSign(std::string_view& text) {
-  return !TakeChar(text, '+') && TakeChar(text, '-');
+  return !TakeLeading(text, '+') && TakeLeading(text, '-');
 }
 
 // The value of decimal digits, held at kExponentLimit + 1 once it is beyond the limit so that no
@@ -77,7 +78,7 @@ std::optional<std::int64_t> HexValue(std::string_view digits) {
 // nothing else; its value must lie within the limit.
 std::optional<std::int32_t> ParseExponent(std::string_view text) {
   const bool negative = TakeSign(text);
-  const bool hexadecimal = TakeChar(text, '$');
+  const bool hexadecimal = TakeLeading(text, '$');
   const std::string_view digits = TakeWhile(text, hexadecimal ? IsHexDigit : IsDecimalDigit);
   if (digits.empty() || !text.empty()) return std::nullopt;
   const std::optional<std::int64_t> unsigned_part =
@@ -92,11 +93,11 @@ std::optional<RealText> ParseRealText(std::string_view word) {
   RealText text;
   text.negative = TakeSign(word);
   text.integer_digits = TakeWhile(word, IsDecimalDigit);
-  const bool point = TakeChar(word, '.');
+  const bool point = TakeLeading(word, '.');
   if (point) text.fraction_digits = TakeWhile(word, IsDecimalDigit);
   if (text.integer_digits.empty() && !point) return std::nullopt;
   if (word.empty()) return text;
-  if (!TakeChar(word, 'E') && !TakeChar(word, 'e')) return std::nullopt;
+  if (!TakeLeading(word, 'E') && !TakeLeading(word, 'e')) return std::nullopt;
   const std::optional<std::int32_t> exponent = ParseExponent(word);
   if (!exponent) return std::nullopt;
   text.exponent = *exponent;

@@ -1,5 +1,5 @@
-// The choice among the scans a build has (CMake defines CHECKER_SCAN_X86_64 and CHECKER_SCAN_AVX2
-// for the variants it compiles in), best first.
+// The choice among the scans a build has, best first. CMake defines CHECKER_SCAN_X86_64 and
+// CHECKER_SCAN_AVX2 for the variants it compiles in; a judge source defines both on x86-64.
 #include <vector>
 
 #include "scan/block_scans.h"
@@ -50,7 +50,7 @@ std::vector<SeparatorScan> FindUsableScans() {
 
 }  // namespace
 
-std::span<const SeparatorScan> UsableSeparatorScans() {
+const std::vector<SeparatorScan>& UsableSeparatorScans() {
   static const std::vector<SeparatorScan> usable = FindUsableScans();
   return usable;
 }

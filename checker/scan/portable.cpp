@@ -19,7 +19,7 @@ Vector16 SeparatorLanes(Vector16 bytes) {
   return SeparatorLanes(bytes, std::make_index_sequence<SeparatorBytes.size()>());
 }
 
-bool IsSeparatorBlock(const std::uint8_t* block) {
+bool IsSeparatorBlockPortable(const std::uint8_t* block) {
   Vector16 all = ~Vector16{};
   for (std::size_t offset = 0; offset < kScanBlock; offset += sizeof(Vector16)) {
     Vector16 bytes;
@@ -34,5 +34,5 @@ bool IsSeparatorBlock(const std::uint8_t* block) {
 }  // namespace
 
 std::size_t CountSeparatorBlocksPortable(const std::uint8_t* bytes, std::size_t size) {
-  return CountWholeSeparatorBlocks<IsSeparatorBlock>(bytes, size);
+  return CountWholeSeparatorBlocks<IsSeparatorBlockPortable>(bytes, size);
 }

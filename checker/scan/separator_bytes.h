@@ -2,7 +2,6 @@
 // and every variant of the fast scan derive from this list.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -10,7 +9,10 @@
 inline constexpr std::array<std::uint8_t, 4> SeparatorBytes{9, 10, 13, 32};
 
 constexpr bool IsSeparatorByte(std::uint8_t byte) {
-  return std::ranges::find(SeparatorBytes, byte) != SeparatorBytes.end();
+  for (const std::uint8_t separator : SeparatorBytes) {
+    if (separator == byte) return true;
+  }
+  return false;
 }
 
 // Whether rule holds for the separators and for no other byte: a scan that tests bytes in a

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <vector>
 
 // The number of leading bytes that are separators, by the best scan this processor runs.
 std::size_t CountLeadingSeparators(const std::uint8_t* bytes, std::size_t size);
@@ -18,7 +18,7 @@ struct SeparatorScan {
 
 // The variants built into this program that this processor runs, the one CountLeadingSeparators
 // uses first; the portable one is always among them.
-std::span<const SeparatorScan> UsableSeparatorScans();
+const std::vector<SeparatorScan>& UsableSeparatorScans();
 
 std::size_t CountLeadingSeparatorsWith(const SeparatorScan& scan, const std::uint8_t* bytes,
                                        std::size_t size);

@@ -8,6 +8,16 @@
 
 #include "cp866.h"
 
+std::string ProgramPath(const char* variable, const char* built) {
+  const char* chosen = std::getenv(variable);
+  return chosen != nullptr && *chosen != '\0' ? chosen : built;
+}
+
+const char* CheckerPath() {
+  static const std::string path = ProgramPath("CHECKER_PATH", CHECKER_PATH);
+  return path.c_str();
+}
+
 std::string Cp866ToUtf8(const std::string& bytes) {
   std::string text;
   for (const char c : bytes) {
@@ -21,10 +31,6 @@ std::string Cp866ToUtf8(const std::string& bytes) {
   return text;
 }
 
-std::string ProgramPath(const char* variable, const char* built) {
-  const char* chosen = std::getenv(variable);
-  return chosen != nullptr && *chosen != '\0' ? chosen : built;
-}
 
 namespace {
 

@@ -11,6 +11,10 @@ struct ChildResult {
   std::string standard_output;
 };
 
+// The checker that the runs start: CHECKER_PATH from the environment when it is set and not empty
+// (a build from the judge source, say), else the one this build made.
+const char* CheckerPath();
+
 // Runs body in a child process whose console is standard error, which is no terminal there;
 // body must end the process. Standard output is collected too. On POSIX the child is forked, in a
 // session of its own; on Windows it is this test program started again to run only the current

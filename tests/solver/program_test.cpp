@@ -63,7 +63,7 @@ const program_case program_cases[] = {
 class program : public testing::TestWithParam<program_case> {};
 
 TEST_P(program, PrintsTheMinimumAndItsRectanglesAndNothingElse) {
-  const run_result result = run_program(QUADRECT_PATH, GetParam().input);
+  const run_result result = run_program(quadrect_path(), GetParam().input);
   EXPECT_EQ(result.out, GetParam().output);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exit_code, 0);
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(cases, program, testing::ValuesIn(program_cases),
 
 // A lone --help or --version is answered instead of the search; the input is not read.
 TEST(information, HelpGivesTheCallFormAndTheExitStatus) {
-  const run_result result = run_program(QUADRECT_PATH, "1 2 2 3 3 4 4 5\n", {"--help"});
+  const run_result result = run_program(quadrect_path(), "1 2 2 3 3 4 4 5\n", {"--help"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(result.out.starts_with("Usage: quadrect < FILE\n")) << result.out;
@@ -89,7 +89,7 @@ TEST(information, HelpGivesTheCallFormAndTheExitStatus) {
 }
 
 TEST(information, VersionIsTheProjectVersion) {
-  const run_result result = run_program(QUADRECT_PATH, "1 2 2 3 3 4 4 5\n", {"--version"});
+  const run_result result = run_program(quadrect_path(), "1 2 2 3 3 4 4 5\n", {"--version"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out, "quadrect " JUDGE_VERSION "\n");
@@ -102,7 +102,7 @@ TEST(information, OtherArgumentsAreIgnored) {
   };
   for (const auto& arguments : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));
-    const run_result result = run_program(QUADRECT_PATH, "1 2 2 3 3 4 4 5\n", arguments);
+    const run_result result = run_program(quadrect_path(), "1 2 2 3 3 4 4 5\n", arguments);
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.out, "40\n4 10\n5 8\n");
     EXPECT_EQ(result.err, "");

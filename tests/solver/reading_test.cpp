@@ -22,9 +22,9 @@ eight read_values() {
 
 // Serves the text in pieces of at most `piece` bytes, so that numbers can straddle refills.
 byte_fill serve(std::string_view text, std::size_t piece) {
-  return [text, piece](std::span<char> buffer) mutable {
-    const std::size_t count = std::min({piece, buffer.size(), text.size()});
-    std::memcpy(buffer.data(), text.data(), count);
+  return [text, piece](char* buffer, std::size_t capacity) mutable {
+    const std::size_t count = std::min({piece, capacity, text.size()});
+    std::memcpy(buffer, text.data(), count);
     text.remove_prefix(count);
     return count;
   };
@@ -89,8 +89,8 @@ class reading_on_demand : public fresh_state {
  protected:
   // Serves the text, then reports its end at most `ends` times; a further request fails the test.
   static byte_fill strict(std::string_view text, int ends) {
-    return [rest = serve(text, 4096), ends](std::span<char> buffer) mutable {
-      const std::size_t count = rest(buffer);
+    return [rest = serve(text, 4096), ends](char* buffer, std::size_t capacity) mutable {
+      const std::size_t count = rest(buffer, capacity);
       if (count == 0 && ends-- == 0) ADD_FAILURE() << "input requested after its end";
       return count;
     };

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "check_streams.h"
-#include "cp866.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
 #include "result_file.h"
+#include "texts.h"
 #include "verdict.h"
 
 std::string ResultFileName;
@@ -17,8 +17,6 @@ namespace {
 constexpr auto kResultNumber = cp866::Encode(".Result Number = ");
 constexpr auto kResultDescription = cp866::Encode(".Result Description = ");
 constexpr auto kCheckComments = cp866::Encode(".Check Comments = ");
-constexpr auto kCannotWriteResult =
-    cp866::Encode("Невозможно создать файл с результатом проверки ");
 
 // The three lines of the result file, each ended by carriage return and line feed.
 std::string ResultFileContents(const Verdict& verdict) {
@@ -70,7 +68,7 @@ void ReportVerdict(const Verdict& verdict) {
   }
   if (!WriteResultFile(ResultFileName, ResultFileContents(verdict))) {
     EndWithFailure(
-        FailureVerdict(ShortString(kCannotWriteResult) + FileNameInCp866(ResultFileName)));
+        FailureVerdict(ShortString(texts::kCannotWriteResult) + FileNameInCp866(ResultFileName)));
   }
   EndAfterVerdict(0);
 }

@@ -3,17 +3,15 @@
 #include "check_streams.h"
 #include "conventions/classic/parameters.h"
 #include "conventions/classic/report.h"
-#include "cp866.h"
 #include "platform/file_names.h"
 #include "result_file.h"
+#include "texts.h"
 #include "verdict.h"
 
 ShortString ProgramName;
 
 namespace {
 
-constexpr auto kUsageHeading =
-    cp866::Encode("Тестирующая программа должна вызываться со следующими параметрами:");
 constexpr std::string_view kUsageParameters =
     " <input file> <output file> <answer file> [<result file>]";
 
@@ -27,7 +25,7 @@ std::string_view AfterLastBackslash(std::string_view path) {
   // The name is cut to 255 characters before its directories go, as a copy into the name does.
   const ShortString path = ShortString() + FileNameInCp866(ParamStr(0));
   ProgramName = ShortString() + QuotedName{std::string(AfterLastBackslash(path))};
-  Finish(rcFail, ShortString(kUsageHeading) + "\r\n" + ProgramName + kUsageParameters);
+  Finish(rcFail, ShortString(texts::kUsageHeading) + "\r\n" + ProgramName + kUsageParameters);
 }
 
 }  // namespace

@@ -5,17 +5,15 @@
 
 #include "check_streams.h"
 #include "comparison.h"
-#include "cp866.h"
 #include "explanation.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
 #include "result_file.h"
+#include "texts.h"
 #include "verdict.h"
 
 namespace {
 
-constexpr auto kCannotWriteResult =
-    cp866::Encode("Невозможно создать файл с результатом проверки ");
 constexpr std::string_view kUsage =
     "usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]";
 
@@ -113,7 +111,7 @@ void ReportVerdict(const Verdict& verdict) {
   if (!WriteResultFile(resultFileName, ResultFileText(outcome, message))) {
     DiscardResultFile(resultFileName);
     End(kFailure,
-        TextWithMeaning(ShortString(kCannotWriteResult) + FileNameInCp866(resultFileName)));
+        TextWithMeaning(ShortString(texts::kCannotWriteResult) + FileNameInCp866(resultFileName)));
   }
   End(outcome, message);
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "platform/windows/handle_io.h"
 #include "platform/windows/wide_text.h"
 
@@ -17,6 +19,10 @@ HANDLE ToHandle(FileHandle file) {
   return LongToHandle(file);
 }
 
+bool StartsWith(std::wstring_view text, std::wstring_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // The name for the wide functions. A name whose full path reaches MAX_PATH is used whole through
@@ -27,8 +33,8 @@ std::wstring SystemName(const std::string& name) {
   if (size < MAX_PATH) return wide;
   std::wstring full(size, L'\0');
   full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
-  if (full.starts_with(L"\\\\?\\") || full.starts_with(L"\\\\.\\")) return full;
-  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+  if (StartsWith(full, L"\\\\?\\") || StartsWith(full, L"\\\\.\\")) return full;
+  if (StartsWith(full, L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
   return L"\\\\?\\" + full;
 }
 

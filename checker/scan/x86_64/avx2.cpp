@@ -5,7 +5,7 @@
 
 namespace {
 
-__attribute__((target("avx2"))) bool IsSeparatorBlock(const std::uint8_t* block) {
+__attribute__((target("avx2"))) bool IsSeparatorBlockAvx2(const std::uint8_t* block) {
   const __m256i table = _mm256_broadcastsi128_si256(
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(kNibbleTable.data())));
   __m256i all = _mm256_set1_epi8(-1);
@@ -20,5 +20,5 @@ __attribute__((target("avx2"))) bool IsSeparatorBlock(const std::uint8_t* block)
 
 __attribute__((target("avx2"))) std::size_t CountSeparatorBlocksAvx2(const std::uint8_t* bytes,
                                                                      std::size_t size) {
-  return CountWholeSeparatorBlocks<IsSeparatorBlock>(bytes, size);
+  return CountWholeSeparatorBlocks<IsSeparatorBlockAvx2>(bytes, size);
 }

@@ -12,7 +12,7 @@
 // exactly when its entry is the byte itself.
 constexpr std::array<std::uint8_t, 16> NibbleTable() {
   std::array<std::uint8_t, 16> table{};
-  table.fill(0x80);
+  for (std::uint8_t& entry : table) entry = 0x80;
   for (const std::uint8_t separator : SeparatorBytes) table[separator & 15] = separator;
   return table;
 }

@@ -18,7 +18,7 @@ constexpr std::uint8_t Signature(std::uint8_t x) {
 }
 static_assert(HoldsForSeparatorsOnly([](std::uint8_t x) { return Signature(x) == kSignature; }));
 
-bool IsSeparatorBlock(const std::uint8_t* block) {
+bool IsSeparatorBlockSse2(const std::uint8_t* block) {
   const __m128i offset = _mm_set1_epi8(kOffset);
   const __m128i signature = _mm_set1_epi8(kSignature);
   const __m128i zero = _mm_setzero_si128();
@@ -36,5 +36,5 @@ bool IsSeparatorBlock(const std::uint8_t* block) {
 }  // namespace
 
 std::size_t CountSeparatorBlocksSse2(const std::uint8_t* bytes, std::size_t size) {
-  return CountWholeSeparatorBlocks<IsSeparatorBlock>(bytes, size);
+  return CountWholeSeparatorBlocks<IsSeparatorBlockSse2>(bytes, size);
 }

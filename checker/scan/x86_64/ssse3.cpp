@@ -5,7 +5,7 @@
 
 namespace {
 
-__attribute__((target("ssse3"))) bool IsSeparatorBlock(const std::uint8_t* block) {
+__attribute__((target("ssse3"))) bool IsSeparatorBlockSsse3(const std::uint8_t* block) {
   const __m128i table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kNibbleTable.data()));
   __m128i all = _mm_set1_epi8(-1);
 #pragma GCC unroll 4
@@ -20,5 +20,5 @@ __attribute__((target("ssse3"))) bool IsSeparatorBlock(const std::uint8_t* block
 
 __attribute__((target("ssse3"))) std::size_t CountSeparatorBlocksSsse3(const std::uint8_t* bytes,
                                                                        std::size_t size) {
-  return CountWholeSeparatorBlocks<IsSeparatorBlock>(bytes, size);
+  return CountWholeSeparatorBlocks<IsSeparatorBlockSsse3>(bytes, size);
 }

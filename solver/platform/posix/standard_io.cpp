@@ -9,9 +9,9 @@ void prepare_standard_io() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-std::size_t read_standard_input(std::span<char> buffer) {
+std::size_t read_standard_input(char* buffer, std::size_t capacity) {
   for (;;) {
-    const ssize_t count = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+    const ssize_t count = ::read(STDIN_FILENO, buffer, capacity);
     if (count >= 0) return static_cast<std::size_t>(count);
     // A read error ends the input, as the end of the file would.
     if (errno != EINTR) return 0;

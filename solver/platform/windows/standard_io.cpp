@@ -17,11 +17,10 @@ DWORD chunk_size(std::size_t size) {
 // A write to a pipe that has gone away fails here, with no signal: nothing to prepare.
 void prepare_standard_io() {}
 
-std::size_t read_standard_input(std::span<char> buffer) {
+std::size_t read_standard_input(char* buffer, std::size_t capacity) {
   DWORD count = 0;
   // A read error, a closed pipe among them, ends the input as the end of the file would.
-  if (!ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer.data(), chunk_size(buffer.size()), &count,
-                nullptr)) {
+  if (!ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, chunk_size(capacity), &count, nullptr)) {
     return 0;
   }
   return count;

@@ -44,8 +44,8 @@ TEST(CheckerRun, ProbeFailsOnAReadOnlyFileForAnUnprivilegedUser) {
   if (run.exit_code == kCannotBecomeNobody) {
     GTEST_SKIP() << "this user may write to read-only files and cannot become user nobody";
   }
-  ASSERT_NE(run.exit_code, kCannotOpenTheChecker) << "cannot open " << CHECKER_PATH;
-  ASSERT_NE(run.exit_code, kCannotStartTheChecker) << "cannot start " << CHECKER_PATH;
+  ASSERT_NE(run.exit_code, kCannotOpenTheChecker) << "cannot open " << CheckerPath();
+  ASSERT_NE(run.exit_code, kCannotStartTheChecker) << "cannot start " << CheckerPath();
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(run.console, "ОШИБКА Ошибка открытия файла in \r\n");
 }
@@ -61,7 +61,7 @@ bool CheckerBlockedInOpen(pid_t process) {
   if (wait_channel == "wait_for_partner") return true;
   std::error_code error;
   if (std::filesystem::read_symlink(proc + "/exe", error) !=
-      std::filesystem::canonical(CHECKER_PATH)) {
+      std::filesystem::canonical(CheckerPath())) {
     return false;
   }
   std::ifstream syscall_file(proc + "/syscall");

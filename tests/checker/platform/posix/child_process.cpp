@@ -138,7 +138,7 @@ bool BecomeNobody() {
 ChildResult RunCheckerAsNobody(const std::string& directory,
                                const std::vector<std::string>& arguments, bool drop_privileges) {
   return RunDetached([&] {
-    const int program = open(CHECKER_PATH, O_RDONLY | O_CLOEXEC);
+    const int program = open(CheckerPath(), O_RDONLY | O_CLOEXEC);
     const int place = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (program < 0 || place < 0) _exit(kCannotOpenTheChecker);
     if (drop_privileges && !BecomeNobody()) _exit(kCannotBecomeNobody);
@@ -224,7 +224,7 @@ void ExecChecker(const std::string& directory, const std::string& argv0,
   std::vector<char*> envp;
   for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
-  execve(ProgramPath("CHECKER_PATH", CHECKER_PATH).c_str(), argv.data(), envp.data());
+  execve(CheckerPath(), argv.data(), envp.data());
   _exit(113);
 }
 

@@ -105,7 +105,7 @@ class InterruptedRun {
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdError = error_file_;
     std::wstring command_line = L"checker in " + pipe_name_ + L" ans";
-    const std::wstring program = WindowsPath(CHECKER_PATH);
+    const std::wstring program = WindowsPath(CheckerPath());
     const std::wstring current = WindowsPath(directory.path());
     // In a new process group the checker inherits Ctrl+C ignored, and must take it back.
     started_ =

@@ -143,7 +143,7 @@ ChildResult RunDetached(const std::function<void()>& body) {
 ChildResult RunChecker(const std::string& directory, const std::string& argv0,
                        const std::vector<std::string>& arguments) {
   ProcessStart start;
-  start.program = ProgramPath("CHECKER_PATH", CHECKER_PATH);
+  start.program = CheckerPath();
   start.command_line = argv0;
   for (const std::string& argument : arguments) start.command_line += " " + argument;
   start.directory = directory;

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "run_program.h"
 #include "temporary_file.h"
 
 namespace {
@@ -40,11 +42,11 @@ TEST(closed_pipe, AsStandardOutputLeavesTheExitStatus0) {
   posix_spawnattr_setsigdefault(&attributes, &broken_pipe);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  char program[] = QUADRECT_PATH;
-  char* const argv[] = {program, nullptr};
+  std::string program = quadrect_path();
+  char* const argv[] = {program.data(), nullptr};
   char* const envp[] = {nullptr};
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, program, &actions, &attributes, argv, envp);
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, &attributes, argv, envp);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(pipe_ends[1]);

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds a judge source with one judge's compile line, as that judge would, and runs the
+# program's end-to-end tests on the result.
+#
+#   build_judge_source.sh LINE SOURCE PROGRAM TESTS VARIABLE FILTER
+#
+# LINE: domjudge (g++ -x c++ -Wall -O2 -static -pipe), problemtools (g++ -g -O2 -std=gnu++23
+# -static, with -Wall) or clang (clang++ -std=c++17 -O2, with -Wall). Any output of the compiler,
+# a warning too, fails the test. A missing compiler, or one that cannot build a program with these
+# options here (no static C library, say), skips it with exit code 77. The gtest binary TESTS then
+# runs the suites of FILTER with the environment variable VARIABLE naming PROGRAM.
+set -euo pipefail
+line=$1 source=$2 program=$3 tests=$4 variable=$5 filter=$6
+
+case $line in
+  domjudge) compiler=g++ options=(-x c++ -Wall -O2 -static -pipe) ;;
+  problemtools) compiler=g++ options=(-g -O2 -std=gnu++23 -static -Wall) ;;
+  clang) compiler=clang++ options=(-std=c++17 -O2 -Wall) ;;
+  *) echo "FAIL: unknown compile line $line"; exit 1 ;;
+esac
+if ! command -v "$compiler" >/dev/null; then
+  echo "SKIP: $compiler is not installed"
+  exit 77
+fi
+
+mkdir -p "$(dirname "$program")"
+probe="$program.probe"
+if ! printf 'int main() { return 0; }\n' >"$probe.cpp" ||
+   ! "$compiler" "${options[@]}" "$probe.cpp" -o "$probe" >"$probe.log" 2>&1; then
+  cat "$probe.log"
+  echo "SKIP: $compiler cannot build even an empty program with ${options[*]} here"
+  exit 77
+fi
+rm -f "$probe" "$probe.cpp" "$probe.log"
+
+if ! output=$("$compiler" "${options[@]}" "$source" -o "$program" 2>&1); then
+  printf '%s\n' "$output"
+  echo "FAIL: $compiler ${options[*]} does not build $source"
+  exit 1
+fi
+if [ -n "$output" ]; then
+  printf '%s\n' "$output"
+  echo "FAIL: $compiler ${options[*]} has something to say about $source"
+  exit 1
+fi
+
+# The variable must reach the runs: they fail with a program that does not exist.
+if env "$variable=$program.missing" "$tests" --gtest_filter="$filter" >/dev/null 2>&1; then
+  echo "FAIL: $tests ran the suites $filter without the program that $variable names"
+  exit 1
+fi
+env "$variable=$program" "$tests" --gtest_filter="$filter" --gtest_brief=1
