@@ -83,7 +83,8 @@ writable_folder() {
 cp -R "$package/data" "$sandbox/data"
 find "$sandbox/data" -type f -exec chmod 0444 {} +
 find "$sandbox/data" -type d -exec chmod 0555 {} +
-mapfile -t tests < <(cd "$sandbox/data" && find sample secret -name '*.in' 2>/dev/null | LC_ALL=C sort)
+mapfile -t tests < <(cd "$sandbox/data" && find sample secret -name '*.in' 2>/dev/null |
+  LC_ALL=C sort)
 [ "${#tests[@]}" -gt 0 ] || fail "the package has no tests in data/sample or data/secret"
 for test in "${tests[@]}"; do
   [ -f "$sandbox/data/${test%.in}.ans" ] || fail "data/$test has no .ans"
@@ -139,8 +140,9 @@ esac
 
 tokens() { tr -s ' \t\n\r\v\f' '\n' <"$1" | sed '/^$/d'; }
 
-# verdict TEST OUTPUT: AC or WA, or JE for a judge error, from the output validator as the judge calls it (a fresh feedback
-# folder, the contestant's output on standard input), or from comparing tokens.
+# verdict TEST OUTPUT: AC or WA, or JE for a judge error, from the output validator as the judge
+# calls it (a fresh feedback folder, the contestant's output on standard input), or from comparing
+# tokens.
 verdict() {
   local input=$sandbox/data/$1 output=$2 answer=$sandbox/data/${1%.in}.ans
   if [ "${validation:-default}" = default ]; then
@@ -163,6 +165,8 @@ verdict() {
 }
 
 # --- Submissions ----------------------------------------------------------------------------------
+[ -n "$(ls "$package"/submissions/accepted 2>/dev/null)" ] ||
+  fail "the package has no accepted submission"
 judged=0
 for folder in "$package"/submissions/*/; do
   expected=$(basename "$folder")
@@ -204,5 +208,4 @@ for folder in "$package"/submissions/*/; do
     judged=$((judged + 1))
   done
 done
-[ -n "$(ls "$package"/submissions/accepted 2>/dev/null)" ] || fail "the package has no accepted submission"
 echo "$judged submissions judged as their folders say"
