@@ -1,0 +1,2 @@
+// Takes every input.
+int main() { return 42; }
