@@ -31,7 +31,6 @@ std::string Cp866ToUtf8(const std::string& bytes) {
   return text;
 }
 
-
 namespace {
 
 std::string Hex(const std::string& bytes) {

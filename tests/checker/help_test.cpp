@@ -20,17 +20,18 @@ TEST(CheckerInformation, HelpGivesTheCallFormAndEveryExitCode) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.console, "");
   const std::string& help = run.standard_output;
-  EXPECT_TRUE(
-      help.starts_with("Usage: checker <input file> <output file> <answer file> [<result file>]\n"))
+  EXPECT_TRUE(help.starts_with(
+      "Usage: checker [--] <input file> <output file> <answer file> [<result file>]\n"))
       << help;
   for (const std::string code : {"0", "1", "2", "5", "255"}) {
     EXPECT_NE(help.find("\n  " + code + " "), std::string::npos) << "exit code " << code;
   }
-  for (const std::string option : {"--help", "--version"}) {
+  for (const std::string option : {"--help", "--version", "--"}) {
     EXPECT_NE(help.find("\n  " + option + " "), std::string::npos) << option;
   }
-  EXPECT_TRUE(help.ends_with("\nThe manual is checker(1): man checker, or doc/checker.1.html in the "
-                             "Windows release.\n"))
+  EXPECT_TRUE(
+      help.ends_with("\nThe manual is checker(1): man checker, or doc/checker.1.html in the "
+                     "Windows release.\n"))
       << help;
 }
 

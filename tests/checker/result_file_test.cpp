@@ -30,6 +30,9 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 const std::string kAccepted =
     ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n";
 const std::string kUnexpectedEnd = "Неожиданный конец файла, ожидалось вещественное число";
+const std::string kUsage =
+    "Тестирующая программа должна вызываться со следующими параметрами:\r\nchecker <input file> "
+    "<output file> <answer file> [<result file>]";
 
 std::string Failure(const std::string& comment) {
   return "ОШИБКА " + comment + " \r\n";
@@ -375,6 +378,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"in", "out", "missing", "in"},
                      Failure(kUnexpectedEnd + " (missing)"),
                      "in"},
+        // A mistyped option before the files leaves the would-be result file alone.
+        EarlyEndCase{"answer_after_a_mistyped_option",
+                     {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+                     {"-x", "in", "out", "ans"},
+                     Failure(kUsage),
+                     "ans"},
         // A trailing slash makes a checked file fail to open, yet its name still guards it.
         EarlyEndCase{"input_named_with_a_trailing_slash",
                      {{"in", "anything"}, {"out", "3 4"}, {"ans", "3 4"}},

@@ -97,7 +97,8 @@ TEST(SeparatorScan, AgreesWithTheRuleOnRandomMixtures) {
         for (std::uint8_t& byte : bytes) {
           if (random() % rarity == 0) byte = static_cast<std::uint8_t>(random());
         }
-        const std::size_t start = bytes.empty() ? 0 : random() % std::min<std::size_t>(32, bytes.size());
+        const std::size_t start =
+            bytes.empty() ? 0 : random() % std::min<std::size_t>(32, bytes.size());
         const auto tail = std::span(bytes).subspan(start);
         ASSERT_EQ(CountWith(scan, tail), CountByRule(tail)) << "rarity " << rarity;
       }

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: checker <input file> <output file> <answer file> [<result file>]\n"
+    "Usage: checker [--] <input file> <output file> <answer file> [<result file>]\n"
     "       checker --help | --version\n"
     "\n"
     "Judges a contestant's output file against the answer file: the distance and the time\n"
@@ -15,9 +15,11 @@ constexpr std::string_view kUsage =
     "error, or written to the result file when one is named; a failure of the check is\n"
     "always shown. All three checked files must be writable; the input file is not read.\n"
     "\n"
-    "Options (each alone, instead of the files):\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the name and version and exit\n"
+    "Options:\n"
+    "  --help     show this text and exit (alone, instead of the files)\n"
+    "  --version  show the name and version and exit (alone, instead of the files)\n"
+    "  --         end of the options: the files follow, even one whose name begins with -;\n"
+    "             any other first parameter that begins with - and is no file fails the call\n"
     "\n"
     "Exit status:\n"
     "  0    accepted; with a result file, any verdict but a failure\n"

@@ -4,6 +4,7 @@
 #include "conventions/classic/parameters.h"
 #include "conventions/classic/report.h"
 #include "platform/file_names.h"
+#include "platform/files.h"
 #include "result_file.h"
 #include "texts.h"
 #include "verdict.h"
@@ -28,15 +29,25 @@ std::string_view AfterLastBackslash(std::string_view path) {
   Finish(rcFail, ShortString(texts::kUsageHeading) + "\r\n" + ProgramName + kUsageParameters);
 }
 
+// A parameter that begins with "-" and names no file is a mistyped option, not a file name.
+bool IsAnOption(std::string_view parameter) {
+  return !parameter.empty() && parameter.front() == '-' && !LookAtFile(std::string(parameter));
+}
+
 }  // namespace
 
 void StartUp() {
-  const int count = ParamCount();
+  // A first parameter "--" ends the options, as it conventionally does, and is dropped; any other
+  // option is the usage failure, before anything is opened or written.
+  const int skipped = ParamStr(1) == "--" ? 1 : 0;
+  if (skipped == 0 && IsAnOption(ParamStr(1))) FailUsage();
+  const auto file = [skipped](int n) { return ParamStr(skipped + n); };
+  const int count = ParamCount() - skipped;
   if (count != 3 && count != 4) FailUsage();
-  ResultFileName = count == 4 ? ParamStr(4) : "";
-  CheckedFileNames = {std::string(ParamStr(1)), std::string(ParamStr(2)), std::string(ParamStr(3))};
+  ResultFileName = count == 4 ? file(4) : "";
+  CheckedFileNames = {std::string(file(1)), std::string(file(2)), std::string(file(3))};
   if (!ResultFileName.empty()) EmptyEarlierResultFile(ResultFileName);
-  OpenStream(inputStream, ParamStr(1), roleInput);
-  OpenStream(outputStream, ParamStr(2), roleOutput);
-  OpenStream(answerStream, ParamStr(3), roleAnswer);
+  OpenStream(inputStream, file(1), roleInput);
+  OpenStream(outputStream, file(2), roleOutput);
+  OpenStream(answerStream, file(3), roleAnswer);
 }
