@@ -1161,7 +1161,7 @@ std::string DecimalDigits(Natural n) {
   return std::string(reversed.rbegin(), reversed.rend());
 }
 
-// floor(log10(2^binaryExponent)) or up to three less, never more: 78913 / 2^18 falls short of
+// floor(log10(2^binaryExponent)) or up to two less, never more: 78913 / 2^18 falls short of
 // log10(2) by 3e-8, which over the exponents of the format moves the product by under 0.001.
 int DecimalExponentEstimate(int binaryExponent) {
   constexpr long long kScale = 1 << 18;
@@ -1187,13 +1187,13 @@ Truncated Scaled(std::uint64_t significand, int binaryExponent, int scale) {
   } else {
     result.inexact = ShiftRightInexact(result.value, -twos);
   }
-  if (scale < 0)
+  if (scale < 0) {
     result.inexact = DivideInexact(result.value, PowerOfFive(-scale)) || result.inexact;
+  }
   return result;
 }
 
-// Significant digits d1 d2 ... with the decimal exponent of d1: the value is d1.d2... ×
-// 10^exponent.
+// Significant digits d1 d2 ... and the decimal exponent of d1: the value d1.d2... × 10^exponent.
 struct Decimal {
   std::string digits;
   int exponent;
