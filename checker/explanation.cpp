@@ -90,14 +90,21 @@ std::size_t NamedFileSuffix(const ShortString& text) {
   return size - start + 2;
 }
 
+// A reading as written and as the 80-bit value it was read as.
+std::string ReadingText(std::string_view quantity, std::string_view role, const ShortString& word,
+                        ExtendedReal value) {
+  return std::string(quantity) + " " + std::string(role) + ": " + TextInUtf8(word) +
+         " (80-bit value " + ToDecimalText(value) + ")";
+}
+
 std::string DiscrepancyText(const Discrepancy& discrepancy, std::string_view separator) {
   const bool above = discrepancy.difference > Tolerance;
-  return std::string(discrepancy.quantity) + " expected " + TextInUtf8(discrepancy.expectedWord) +
-         " = " + ToDecimalText(discrepancy.expected) + std::string(separator) +
-         std::string(discrepancy.quantity) + " found " + TextInUtf8(discrepancy.foundWord) + " = " +
-         ToDecimalText(discrepancy.found) + std::string(separator) + "difference " +
-         ToDecimalText(discrepancy.difference) + (above ? " > " : " <= ") + "tolerance " +
-         ToDecimalText(Tolerance);
+  return ReadingText(discrepancy.quantity, "expected", discrepancy.expectedWord,
+                     discrepancy.expected) +
+         std::string(separator) +
+         ReadingText(discrepancy.quantity, "found", discrepancy.foundWord, discrepancy.found) +
+         std::string(separator) + "difference: " + ToDecimalText(discrepancy.difference) +
+         (above ? ", more than" : ", not more than") + " the tolerance " + ToDecimalText(Tolerance);
 }
 
 }  // namespace
@@ -124,7 +131,7 @@ std::string VerdictLine(const Verdict& verdict, const std::optional<Discrepancy>
   std::string line =
       verdict.comment.empty() ? MeaningOf(verdict.description) : TextWithMeaning(verdict.comment);
   if (verdict.code == rcWrongAnswer && discrepancy) {
-    line += ": " + DiscrepancyText(*discrepancy, ", ");
+    line += ": " + DiscrepancyText(*discrepancy, "; ");
   }
   return line;
 }

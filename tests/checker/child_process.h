@@ -68,11 +68,14 @@ inline constexpr int kCannotOpenTheChecker = 120;
 inline constexpr int kCannotBecomeNobody = 121;
 inline constexpr int kCannotStartTheChecker = 122;
 
-// Runs the built checker in directory with the arguments and an empty environment, as user nobody
-// when drop_privileges is set. The build tree and the directory may lie where nobody cannot go
-// (under /root, mode 700), so both are opened first and reached through their descriptors.
+// Runs the built program (the checker unless another is named) in directory with the arguments
+// and an empty environment, as user nobody when drop_privileges is set. The build tree and the
+// directory may lie where nobody cannot go (under /root, mode 700), so both are opened first and
+// reached through their descriptors. Standard input is the directory's file input_file, if named.
 ChildResult RunCheckerAsNobody(const std::string& directory,
-                               const std::vector<std::string>& arguments, bool drop_privileges);
+                               const std::vector<std::string>& arguments, bool drop_privileges,
+                               const std::string& program = CheckerPath(),
+                               const std::string& input_file = "");
 
 // The text of a code page 866 byte string in UTF-8: letters and signs above 127 become their
 // Unicode characters, ASCII stays as it is.

@@ -8,8 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -167,6 +167,50 @@ TEST(CheckerRun, InterruptPendingAtStartEndsTheRunWith255) {
   EXPECT_EQ(run.console, "");
   std::string result;
   EXPECT_FALSE(directory.Read("res", result)) << result;
+}
+
+// The jury's files are read-only in the judges of the other conventions, and the checker runs
+// unprivileged there: without the probe, reading them is all it needs.
+TEST(ConventionRun, ReadsReadOnlyJuryFilesAsAnUnprivilegedUser) {
+  TemporaryDirectory directory;
+  WriteOutputAndAnswer(directory);
+  directory.Write("feedback/.made", "");
+  std::filesystem::remove(directory.path() + "/feedback/.made");
+  ASSERT_EQ(chmod(directory.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod((directory.path() + "/feedback").c_str(), 0777), 0);
+  for (const char* name : {"in", "out", "ans"}) {
+    ASSERT_EQ(chmod((directory.path() + "/" + name).c_str(), 0444), 0);
+  }
+  const bool root = geteuid() == 0;
+
+  const ChildResult icpc =
+      RunCheckerAsNobody(directory.path(), {"in", "ans", "feedback/"}, root,
+                         ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH), "out");
+  if (icpc.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
+  const ChildResult testlib =
+      RunCheckerAsNobody(directory.path(), kThreeFiles, root,
+                         ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH));
+
+  EXPECT_EQ(icpc.exit_code, 42) << icpc.console;
+  EXPECT_EQ(testlib.exit_code, 0) << testlib.console;
+}
+
+// The contestant's output on standard input may be a pipe.
+TEST(ConventionRun, ValidatorReadsTheOutputFromAPipe) {
+  TemporaryDirectory directory;
+  WriteOutputAndAnswer(directory);
+  directory.Write("feedback/.made", "");
+  const std::string program = ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH);
+  const ChildResult run = RunDetached([&] {
+    int output[2];
+    if (pipe(output) != 0 || write(output[1], "3  4\n", 5) != 5) _exit(114);
+    close(output[1]);
+    dup2(output[0], STDIN_FILENO);
+    if (chdir(directory.path().c_str()) != 0) _exit(114);
+    execl(program.c_str(), program.c_str(), "in", "ans", "feedback", static_cast<char*>(nullptr));
+    _exit(115);
+  });
+  EXPECT_EQ(run.exit_code, 42) << run.console;
 }
 
 }  // namespace

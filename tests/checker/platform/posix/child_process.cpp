@@ -136,13 +136,18 @@ bool BecomeNobody() {
 }  // namespace
 
 ChildResult RunCheckerAsNobody(const std::string& directory,
-                               const std::vector<std::string>& arguments, bool drop_privileges) {
+                               const std::vector<std::string>& arguments, bool drop_privileges,
+                               const std::string& program_path, const std::string& input_file) {
   return RunDetached([&] {
-    const int program = open(CheckerPath(), O_RDONLY | O_CLOEXEC);
+    const int program = open(program_path.c_str(), O_RDONLY | O_CLOEXEC);
     const int place = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (program < 0 || place < 0) _exit(kCannotOpenTheChecker);
     if (drop_privileges && !BecomeNobody()) _exit(kCannotBecomeNobody);
     if (fchdir(place) != 0) _exit(kCannotStartTheChecker);
+    if (!input_file.empty()) {
+      const int input = open(input_file.c_str(), O_RDONLY);
+      if (input < 0 || dup2(input, STDIN_FILENO) < 0) _exit(kCannotStartTheChecker);
+    }
     std::vector<char*> argv = {const_cast<char*>("checker")};
     for (const std::string& name : arguments) argv.push_back(const_cast<char*>(name.c_str()));
     argv.push_back(nullptr);

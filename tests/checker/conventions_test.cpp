@@ -1,0 +1,251 @@
+// The judge conventions' own forms, run on the built programs: checker-icpc's feedback files and
+// exit codes, checker-testlib's result file, standard error and exit codes. The verdicts
+// themselves are the end-to-end table's, which runs through every convention.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+const std::string kWrongDistanceValues =
+    "distance expected: 12.5 (80-bit value 12.5)\n"
+    "distance found: 12.52 (80-bit value 12.5200000000000000004)\n"
+    "difference: 0.0200000000000000004163, more than the tolerance 0.0199999999999999999996";
+const std::string kExtraOutput =
+    "Лишняя информация в выходном файле (extra information in the output file)";
+const std::string kAnswerNotAReal =
+    "Вместо \"x\" ожидалось вещественное число (ans) (a real number was expected instead of "
+    "\"x\" (ans))";
+
+std::string OnOneLine(std::string text) {
+  for (std::size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, "; ");
+  return text;
+}
+
+// The files a folder of the directory holds, by name, with their contents.
+std::map<std::string, std::string> FilesIn(const TemporaryDirectory& directory,
+                                           const std::string& folder) {
+  std::map<std::string, std::string> files;
+  const std::filesystem::path path = std::filesystem::path(directory.path()) / folder;
+  for (const auto& entry : std::filesystem::directory_iterator(path)) {
+    const std::string name = entry.path().filename().string();
+    directory.Read(folder + "/" + name, files[name]);
+  }
+  return files;
+}
+
+struct ValidatorCase {
+  std::string name;
+  Files files;
+  std::vector<std::string> arguments;  // after the program's name
+  int exit_code;
+  std::map<std::string, std::string> feedback;  // what the directory "feedback" holds afterwards
+  std::string standard_error = "";
+};
+
+void PrintTo(const ValidatorCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const Files kAccepted = {{"in", ""}, {"out", "3 4\n"}, {"ans", "3 4\n"}};
+
+std::vector<ValidatorCase> ValidatorCases() {
+  return {
+      {"accepted",
+       kAccepted,
+       {"in", "ans", "feedback/"},
+       42,
+       {{"judgemessage.txt", "ok (accepted)\n"}}},
+      {"feedback_directory_without_slash",
+       kAccepted,
+       {"in", "ans", "feedback"},
+       42,
+       {{"judgemessage.txt", "ok (accepted)\n"}}},
+      {"names_with_blanks",
+       {{"the input", ""}, {"out", "3 4"}, {"the answer", "3 4"}},
+       {"the input", "the answer", "feedback"},
+       42,
+       {{"judgemessage.txt", "ok (accepted)\n"}}},
+      {"wrong_answer_with_its_values",
+       {{"in", ""}, {"out", "12.52 3"}, {"ans", "12.5 3"}},
+       {"in", "ans", "feedback/"},
+       43,
+       {{"judgemessage.txt",
+         "WA Неверный ответ (wrong answer)\n"
+         "Error in distance (the distance is off by more than the tolerance)\n" +
+             kWrongDistanceValues + "\n"}}},
+      {"presentation_error",
+       {{"in", ""}, {"out", "3 4 x"}, {"ans", "3 4"}},
+       {"in", "ans", "feedback/"},
+       43,
+       {{"judgemessage.txt",
+         "PE Неверный формат вывода (wrong output format)\n" + kExtraOutput + "\n"}}},
+      {"bad_answer_is_a_judge_error",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}},
+       {"in", "ans", "feedback/"},
+       1,
+       {{"judgeerror.txt", kAnswerNotAReal + "\n"}}},
+      {"any_flag_is_a_judge_error",
+       kAccepted,
+       {"in", "ans", "feedback/", "case_sensitive"},
+       1,
+       {{"judgeerror.txt", "checker-icpc takes no flags, but was given case_sensitive\n"}}},
+      {"feedback_directory_missing",
+       kAccepted,
+       {"in", "ans", "nowhere/"},
+       1,
+       {},
+       "cannot write nowhere/judgemessage.txt\n"},
+      {"too_few_parameters",
+       kAccepted,
+       {"in", "ans"},
+       1,
+       {},
+       "usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>\n"},
+  };
+}
+
+class ValidatorRun : public testing::TestWithParam<ValidatorCase> {};
+
+// The contestant's output "out" comes on standard input; nothing but the verdict's own file is
+// written into the feedback directory.
+TEST_P(ValidatorRun, AnswersAsProblemPackageJudgesRead) {
+  const ValidatorCase& c = GetParam();
+  TemporaryDirectory directory;
+  for (const auto& [name, contents] : c.files) directory.Write(name, contents);
+  directory.Write("feedback/.made", "");
+  std::filesystem::remove(std::filesystem::path(directory.path()) / "feedback" / ".made");
+
+  const ChildResult run = RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
+                                     directory.path(), c.arguments, "out");
+
+  EXPECT_EQ(run.exit_code, c.exit_code);
+  EXPECT_EQ(run.console, c.standard_error);
+  EXPECT_EQ(run.standard_output, "");
+  EXPECT_EQ(FilesIn(directory, "feedback"), c.feedback);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValidatorRun, testing::ValuesIn(ValidatorCases()),
+                         [](const testing::TestParamInfo<ValidatorCase>& c) {
+                           return c.param.name;
+                         });
+
+struct TestlibCase {
+  std::string name;
+  Files files;
+  std::vector<std::string> arguments;
+  int exit_code;
+  std::string standard_error;
+  std::optional<std::string> result;  // the file "res" afterwards, or nullopt: none
+};
+
+void PrintTo(const TestlibCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const std::string kXmlStart = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome = \"";
+
+std::vector<TestlibCase> TestlibCases() {
+  const std::string wrong = "Error in distance (the distance is off by more than the tolerance): " +
+                            OnOneLine(kWrongDistanceValues);
+  const Files wrongFiles = {{"in", ""}, {"out", "12.52 3"}, {"ans", "12.5 3"}};
+  return {
+      {"accepted", kAccepted, {"in", "out", "ans"}, 0, "ok accepted\n", {}},
+      {"accepted_into_the_result_file",
+       kAccepted,
+       {"in", "out", "ans", "res"},
+       0,
+       "ok accepted\n",
+       "accepted"},
+      {"wrong_answer_with_its_values",
+       wrongFiles,
+       {"in", "out", "ans"},
+       1,
+       "wrong answer " + wrong + "\n",
+       {}},
+      {"wrong_answer_into_the_result_file",
+       wrongFiles,
+       {"in", "out", "ans", "res"},
+       1,
+       "wrong answer " + wrong + "\n",
+       wrong},
+      {"presentation_error_as_xml",
+       {{"in", ""}, {"out", "3 4 x"}, {"ans", "3 4"}},
+       {"in", "out", "ans", "res", "-appes"},
+       2,
+       "wrong output format " + kExtraOutput + "\n",
+       kXmlStart + "presentation-error\">" + kExtraOutput + "</result>"},
+      {"accepted_as_xml_in_capitals",
+       kAccepted,
+       {"in", "out", "ans", "res", "-APPES"},
+       0,
+       "ok accepted\n",
+       kXmlStart + "accepted\">accepted</result>"},
+      {"failure_as_xml_escaped",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}},
+       {"in", "out", "ans", "res", "-appes"},
+       3,
+       "FAIL " + kAnswerNotAReal + "\n",
+       kXmlStart +
+           "fail\">Вместо &quot;x&quot; ожидалось вещественное число (ans) (a real number was "
+           "expected instead of &quot;x&quot; (ans))</result>"},
+      {"names_with_blanks",
+       {{"the input", ""}, {"the output", "3 4"}, {"the answer", "3 4"}},
+       {"the input", "the output", "the answer", "res"},
+       0,
+       "ok accepted\n",
+       "accepted"},
+      {"result_file_that_is_the_answer_stays",
+       {{"in", ""}, {"out", "3 4"}, {"res", "3 4"}},
+       {"in", "out", "res", "res"},
+       3,
+       "FAIL Невозможно создать файл с результатом проверки res (cannot create the result file "
+       "res)\n",
+       "3 4"},
+      {"unknown_fifth_parameter",
+       kAccepted,
+       {"in", "out", "ans", "res", "-x"},
+       3,
+       "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n",
+       {}},
+      {"too_many_parameters",
+       kAccepted,
+       {"in", "out", "ans", "res", "-appes", "more"},
+       3,
+       "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n",
+       {}},
+  };
+}
+
+class TestlibRun : public testing::TestWithParam<TestlibCase> {};
+
+TEST_P(TestlibRun, AnswersAsTestlibJudgesRead) {
+  const TestlibCase& c = GetParam();
+  TemporaryDirectory directory;
+  for (const auto& [name, contents] : c.files) directory.Write(name, contents);
+
+  const ChildResult run = RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
+                                     directory.path(), c.arguments, "");
+
+  EXPECT_EQ(run.exit_code, c.exit_code);
+  EXPECT_EQ(run.console, c.standard_error);
+  EXPECT_EQ(run.standard_output, "");
+  std::string result;
+  const bool written = directory.Read("res", result);
+  EXPECT_EQ(written ? std::optional<std::string>(result) : std::nullopt, c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TestlibRun, testing::ValuesIn(TestlibCases()),
+                         [](const testing::TestParamInfo<TestlibCase>& c) { return c.param.name; });
+
+}  // namespace
