@@ -248,4 +248,55 @@ TEST_P(TestlibRun, AnswersAsTestlibJudgesRead) {
 INSTANTIATE_TEST_SUITE_P(Cases, TestlibRun, testing::ValuesIn(TestlibCases()),
                          [](const testing::TestParamInfo<TestlibCase>& c) { return c.param.name; });
 
+struct Information {
+  std::string program;
+  std::string path;
+  std::string usage;                    // the first line of --help
+  std::vector<std::string> exit_codes;  // each on a line of its own in --help
+};
+
+class InformationRequest : public testing::TestWithParam<Information> {};
+
+void PrintTo(const Information& c, std::ostream* out) {
+  *out << c.program;
+}
+
+TEST_P(InformationRequest, GivesTheCallFormEveryExitCodeAndTheVersion) {
+  const Information& c = GetParam();
+  TemporaryDirectory directory;
+  const ChildResult help = RunProgram(c.path, directory.path(), {"--help"}, "");
+  const ChildResult version = RunProgram(c.path, directory.path(), {"--version"}, "");
+
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_EQ(help.console, "");
+  EXPECT_EQ(help.standard_output.substr(0, c.usage.size() + 1), c.usage + "\n");
+  for (const std::string& code : c.exit_codes) {
+    EXPECT_NE(help.standard_output.find("\n  " + code + " "), std::string::npos) << code;
+  }
+  for (const std::string option : {"--help", "--version"}) {
+    EXPECT_NE(help.standard_output.find("\n  " + option + " "), std::string::npos) << option;
+  }
+  EXPECT_NE(help.standard_output.find("The manual is " + c.program + "(1)"), std::string::npos);
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.standard_output, c.program + " " JUDGE_VERSION "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, InformationRequest,
+    testing::Values(
+        Information{"checker-icpc",
+                    ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
+                    "Usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant "
+                    "output>",
+                    {"42", "43", "1", "255"}},
+        Information{"checker-testlib",
+                    ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
+                    "Usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]",
+                    {"0", "1", "2", "3", "255"}}),
+    [](const testing::TestParamInfo<Information>& c) {
+      std::string name = c.param.program;
+      name.erase(name.find('-'), 1);
+      return name;
+    });
+
 }  // namespace

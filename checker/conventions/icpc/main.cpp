@@ -2,6 +2,7 @@
 // such as problemtools and DOMjudge call as
 //
 //   checker-icpc <input> <judge answer> <feedback dir> [flags...] < contestant output
+//   checker-icpc --help | --version
 //
 // It judges exactly as checker does and answers with exit code 42 (accepted) or 43 (rejected),
 // its reasons in the feedback directory.
@@ -22,6 +23,9 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartValidator(ReadArguments(argc, argv));
+  const std::vector<std::string> arguments = ReadArguments(argc, argv);
+  const std::string_view information = InformationAskedFor(arguments, ValidatorInformation);
+  if (!information.empty()) return AnswerInformationRequest(information, ValidatorInformation);
+  StartValidator(arguments);
   CompareDistanceAndTime();
 }

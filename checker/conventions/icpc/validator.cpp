@@ -37,7 +37,35 @@ bool WriteFeedback(std::string_view name, const std::string& text) {
   std::exit(kJudgeErrorExitCode);
 }
 
+constexpr std::string_view kHelp =
+    "Usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>\n"
+    "       checker-icpc --help | --version\n"
+    "\n"
+    "The checker as an output validator of the problem package format (problemtools, DOMjudge):\n"
+    "judges the contestant's output, on standard input, against the judge answer: the distance\n"
+    "and the time in it must each lie within 0.02 of the answer's. The reasons go into the\n"
+    "feedback directory: judgemessage.txt, or judgeerror.txt after a failure of the check.\n"
+    "The files may be read-only. No flags are defined: any flag is a failure of the check.\n"
+    "\n"
+    "Options (each alone, instead of the files):\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the name and version and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  42   accepted\n"
+    "  43   wrong answer or presentation error\n"
+    "  1    failure of the check itself, such as a bad answer file, a flag or a feedback\n"
+    "       directory that cannot be written, or standard output refusing the text of --help\n"
+    "       or --version\n"
+    "  255  keyboard interrupt\n"
+    "\n"
+    "The manual is checker-icpc(1): man checker-icpc, or doc/checker-icpc.1.html in the Windows\n"
+    "release.\n";
+
 }  // namespace
+
+const ProgramInformation ValidatorInformation{
+    "checker-icpc", kHelp, "checker-icpc " JUDGE_VERSION "\n", kJudgeErrorExitCode};
 
 void StartValidator(const std::vector<std::string>& arguments) {
   if (arguments.size() < 4) Finish(rcFail, ShortString(kUsage));

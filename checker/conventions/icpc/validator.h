@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "conventions/information.h"
+
+extern const ProgramInformation ValidatorInformation;
+
 // arguments: the program's path, then the parameters. Takes the feedback directory and opens the
 // three streams, or ends the run with the usage failure. No flag is defined: any is a failure.
 void StartValidator(const std::vector<std::string>& arguments);

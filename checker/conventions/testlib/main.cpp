@@ -1,6 +1,7 @@
 // checker-testlib: the checker in the convention of testlib-style judges, which call it as
 //
 //   checker-testlib <input> <output> <answer> [<result file> [-appes]]
+//   checker-testlib --help | --version
 //
 // It judges exactly as checker does and answers with exit code 0 (accepted), 1 (wrong answer),
 // 2 (presentation error) or 3 (failure of the check), with or without a result file.
@@ -21,6 +22,9 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartTestlibChecker(ReadArguments(argc, argv));
+  const std::vector<std::string> arguments = ReadArguments(argc, argv);
+  const std::string_view information = InformationAskedFor(arguments, TestlibCheckerInformation);
+  if (!information.empty()) return AnswerInformationRequest(information, TestlibCheckerInformation);
+  StartTestlibChecker(arguments);
   CompareDistanceAndTime();
 }

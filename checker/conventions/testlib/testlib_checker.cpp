@@ -86,7 +86,35 @@ std::string ResultFileText(const Outcome& outcome, const std::string& message) {
   std::exit(outcome.exitCode);
 }
 
+constexpr std::string_view kHelp =
+    "Usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n"
+    "       checker-testlib --help | --version\n"
+    "\n"
+    "The checker in the convention of testlib-style judges: judges the contestant's output file\n"
+    "against the answer file: the distance and the time in it must each lie within 0.02 of the\n"
+    "answer's. The verdict is the exit code and a line on standard error; a result file, when\n"
+    "named, gets the message, or with -appes (or -APPES) the verdict as XML. The files may be\n"
+    "read-only.\n"
+    "\n"
+    "Options (each alone, instead of the files):\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the name and version and exit\n"
+    "\n"
+    "Exit status, with or without a result file:\n"
+    "  0    accepted\n"
+    "  1    wrong answer\n"
+    "  2    presentation error\n"
+    "  3    failure of the check itself, such as a bad answer file or command line, or\n"
+    "       standard output refusing the text of --help or --version\n"
+    "  255  keyboard interrupt\n"
+    "\n"
+    "The manual is checker-testlib(1): man checker-testlib, or doc/checker-testlib.1.html in the\n"
+    "Windows release.\n";
+
 }  // namespace
+
+const ProgramInformation TestlibCheckerInformation{
+    "checker-testlib", kHelp, "checker-testlib " JUDGE_VERSION "\n", kFailure.exitCode};
 
 void StartTestlibChecker(const std::vector<std::string>& arguments) {
   const std::size_t count = arguments.size() - (arguments.empty() ? 0 : 1);

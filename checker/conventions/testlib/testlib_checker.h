@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "conventions/information.h"
+
+extern const ProgramInformation TestlibCheckerInformation;
+
 // arguments: the program's path, then the parameters. Takes the result file and opens the three
 // streams, or ends the run with the usage failure.
 void StartTestlibChecker(const std::vector<std::string>& arguments);

@@ -8,8 +8,9 @@
 //   checker/scan/portable.cpp checker/platform/posix/command_line.cpp
 //   checker/platform/posix/console.cpp checker/platform/posix/file_names.cpp
 //   checker/platform/posix/files.cpp checker/platform/posix/interrupt.cpp
-//   checker/conventions/icpc/validator.cpp checker/conventions/icpc/main.cpp
-//   checker/scan/x86_64/sse2.cpp checker/scan/x86_64/ssse3.cpp checker/scan/x86_64/avx2.cpp
+//   checker/conventions/information.cpp checker/conventions/icpc/validator.cpp
+//   checker/conventions/icpc/main.cpp checker/scan/x86_64/sse2.cpp checker/scan/x86_64/ssse3.cpp
+//   checker/scan/x86_64/avx2.cpp
 // Do not edit it: change those sources and generate it again. It needs nothing but the C++
 // standard library and POSIX, and builds without warnings with g++ and clang++, C++17 or later:
 //   g++ -Wall -O2 -static checker-icpc.cpp
@@ -940,6 +941,27 @@ inline bool WriteAll(int descriptor, std::string_view bytes) {
 void EndOnKeyboardInterrupt();
 
 // -------------------------------------------------------------------------------------------------
+// checker/conventions/information.h
+
+// What the programs of the other conventions print instead of judging when their only parameter
+// is exactly "--help" or "--version": the judges never call them so, people do.
+
+struct ProgramInformation {
+  std::string_view name;  // the program's name, as its messages give it
+  std::string_view help;
+  std::string_view version;
+  int failureExitCode;  // when standard output refuses the text
+};
+
+// The text asked for by the arguments (the program's path, then the parameters), or empty.
+std::string_view InformationAskedFor(const std::vector<std::string>& arguments,
+                                     const ProgramInformation& program);
+
+// Writes the text to standard output and returns the exit code: 0, or the program's failure
+// code with a message on standard error when standard output cannot take it.
+int AnswerInformationRequest(std::string_view text, const ProgramInformation& program);
+
+// -------------------------------------------------------------------------------------------------
 // checker/conventions/icpc/validator.h
 
 // The output-validator convention of the problem package format. The judge passes the test's
@@ -948,6 +970,8 @@ void EndOnKeyboardInterrupt();
 // verdict is the exit code: 42 accepted, 43 a wrong answer or a presentation error, and 1, which
 // these judges report as a judge error, for a failure of the check. Its reasons go into the
 // feedback directory: judgemessage.txt, or judgeerror.txt after a failure, UTF-8 with line feeds.
+
+extern const ProgramInformation ValidatorInformation;
 
 // arguments: the program's path, then the parameters. Takes the feedback directory and opens the
 // three streams, or ends the run with the usage failure. No flag is defined: any is a failure.
@@ -2621,6 +2645,23 @@ void EndOnKeyboardInterrupt() {
 }
 
 // -------------------------------------------------------------------------------------------------
+// checker/conventions/information.cpp
+
+std::string_view InformationAskedFor(const std::vector<std::string>& arguments,
+                                     const ProgramInformation& program) {
+  if (arguments.size() != 2) return {};
+  if (arguments[1] == "--help") return program.help;
+  if (arguments[1] == "--version") return program.version;
+  return {};
+}
+
+int AnswerInformationRequest(std::string_view text, const ProgramInformation& program) {
+  if (WriteStandardOutput(text)) return 0;
+  WriteStandardError(std::string(program.name) + ": cannot write to standard output\n");
+  return program.failureExitCode;
+}
+
+// -------------------------------------------------------------------------------------------------
 // checker/conventions/icpc/validator.cpp
 
 namespace {
@@ -2648,7 +2689,35 @@ bool WriteFeedback(std::string_view name, const std::string& text) {
   std::exit(kJudgeErrorExitCode);
 }
 
+constexpr std::string_view kHelp =
+    "Usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>\n"
+    "       checker-icpc --help | --version\n"
+    "\n"
+    "The checker as an output validator of the problem package format (problemtools, DOMjudge):\n"
+    "judges the contestant's output, on standard input, against the judge answer: the distance\n"
+    "and the time in it must each lie within 0.02 of the answer's. The reasons go into the\n"
+    "feedback directory: judgemessage.txt, or judgeerror.txt after a failure of the check.\n"
+    "The files may be read-only. No flags are defined: any flag is a failure of the check.\n"
+    "\n"
+    "Options (each alone, instead of the files):\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the name and version and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  42   accepted\n"
+    "  43   wrong answer or presentation error\n"
+    "  1    failure of the check itself, such as a bad answer file, a flag or a feedback\n"
+    "       directory that cannot be written, or standard output refusing the text of --help\n"
+    "       or --version\n"
+    "  255  keyboard interrupt\n"
+    "\n"
+    "The manual is checker-icpc(1): man checker-icpc, or doc/checker-icpc.1.html in the Windows\n"
+    "release.\n";
+
 }  // namespace
+
+const ProgramInformation ValidatorInformation{
+    "checker-icpc", kHelp, "checker-icpc " JUDGE_VERSION "\n", kJudgeErrorExitCode};
 
 void StartValidator(const std::vector<std::string>& arguments) {
   if (arguments.size() < 4) Finish(rcFail, ShortString(kUsage));
@@ -2678,6 +2747,7 @@ void ReportVerdict(const Verdict& verdict) {
 // such as problemtools and DOMjudge call as
 //
 //   checker-icpc <input> <judge answer> <feedback dir> [flags...] < contestant output
+//   checker-icpc --help | --version
 //
 // It judges exactly as checker does and answers with exit code 42 (accepted) or 43 (rejected),
 // its reasons in the feedback directory.
@@ -2693,7 +2763,10 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartValidator(ReadArguments(argc, argv));
+  const std::vector<std::string> arguments = ReadArguments(argc, argv);
+  const std::string_view information = InformationAskedFor(arguments, ValidatorInformation);
+  if (!information.empty()) return AnswerInformationRequest(information, ValidatorInformation);
+  StartValidator(arguments);
   CompareDistanceAndTime();
 }
 
