@@ -591,8 +591,9 @@ struct Elsewhere {
 };
 
 const std::map<std::string, Elsewhere> kElsewhere = {
-    // Without the probe, a directory opens for reading and then fails to read.
-    {"output_is_a_directory", {kFailure, kFailure}},
+    // Without the probe, a directory opens for reading and then fails to read; standard input
+    // that is a directory is nothing a judge gives, nor every platform.
+    {"output_is_a_directory", {std::nullopt, kFailure}},
     // Without the probe, an input that is a directory fails its first read, which its opening
     // makes.
     {"input_is_a_directory", {kFailure, kFailure}},
