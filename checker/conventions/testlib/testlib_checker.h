@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "conventions/information.h"
+#include "conventions/given_names.h"
 
 extern const ProgramInformation TestlibCheckerInformation;
 

@@ -8,7 +8,7 @@
 //   checker/scan/portable.cpp checker/platform/posix/command_line.cpp
 //   checker/platform/posix/console.cpp checker/platform/posix/file_names.cpp
 //   checker/platform/posix/files.cpp checker/platform/posix/interrupt.cpp
-//   checker/conventions/information.cpp checker/conventions/icpc/validator.cpp
+//   checker/conventions/given_names.cpp checker/conventions/icpc/validator.cpp
 //   checker/conventions/icpc/main.cpp checker/scan/x86_64/sse2.cpp checker/scan/x86_64/ssse3.cpp
 //   checker/scan/x86_64/avx2.cpp
 // Do not edit it: change those sources and generate it again. It needs nothing but the C++
@@ -941,10 +941,10 @@ inline bool WriteAll(int descriptor, std::string_view bytes) {
 void EndOnKeyboardInterrupt();
 
 // -------------------------------------------------------------------------------------------------
-// checker/conventions/information.h
+// checker/conventions/given_names.h
 
-// What the programs of the other conventions print instead of judging when their only parameter
-// is exactly "--help" or "--version": the judges never call them so, people do.
+// The programs of the conventions that take the files' names as given, blanks and all
+// (checker-icpc, checker-testlib): one main for both, over the convention's start-up.
 
 struct ProgramInformation {
   std::string_view name;  // the program's name, as its messages give it
@@ -953,13 +953,14 @@ struct ProgramInformation {
   int failureExitCode;  // when standard output refuses the text
 };
 
-// The text asked for by the arguments (the program's path, then the parameters), or empty.
-std::string_view InformationAskedFor(const std::vector<std::string>& arguments,
-                                     const ProgramInformation& program);
+// arguments: the program's path, then the parameters, as the C runtime splits them.
+using StartUpWithNames = void (*)(const std::vector<std::string>& arguments);
 
-// Writes the text to standard output and returns the exit code: 0, or the program's failure
-// code with a message on standard error when standard output cannot take it.
-int AnswerInformationRequest(std::string_view text, const ProgramInformation& program);
+// The whole run: "--help" or "--version" alone (which judges never pass, people do) prints the
+// text and ends with 0, or with the program's failure code when standard output refuses it;
+// anything else is the convention's start-up, then the comparison, which ends in Finish.
+int RunWithGivenNames(int argc, char** argv, const ProgramInformation& program,
+                      StartUpWithNames startUp);
 
 // -------------------------------------------------------------------------------------------------
 // checker/conventions/icpc/validator.h
@@ -2645,7 +2646,15 @@ void EndOnKeyboardInterrupt() {
 }
 
 // -------------------------------------------------------------------------------------------------
-// checker/conventions/information.cpp
+// checker/conventions/given_names.cpp
+
+namespace {
+
+// Ahead of every other initialisation of the program, so that an interrupt at any moment of the
+// run ends it with 255.
+[[gnu::constructor(101)]] void EndOnKeyboardInterruptFromTheStart() {
+  EndOnKeyboardInterrupt();
+}
 
 std::string_view InformationAskedFor(const std::vector<std::string>& arguments,
                                      const ProgramInformation& program) {
@@ -2659,6 +2668,17 @@ int AnswerInformationRequest(std::string_view text, const ProgramInformation& pr
   if (WriteStandardOutput(text)) return 0;
   WriteStandardError(std::string(program.name) + ": cannot write to standard output\n");
   return program.failureExitCode;
+}
+
+}  // namespace
+
+int RunWithGivenNames(int argc, char** argv, const ProgramInformation& program,
+                      StartUpWithNames startUp) {
+  const std::vector<std::string> arguments = ReadArguments(argc, argv);
+  const std::string_view information = InformationAskedFor(arguments, program);
+  if (!information.empty()) return AnswerInformationRequest(information, program);
+  startUp(arguments);
+  CompareDistanceAndTime();
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -2752,22 +2772,8 @@ void ReportVerdict(const Verdict& verdict) {
 // It judges exactly as checker does and answers with exit code 42 (accepted) or 43 (rejected),
 // its reasons in the feedback directory.
 
-namespace {
-
-// Ahead of every other initialisation of the program, so that an interrupt at any moment of the
-// run ends it with 255.
-[[gnu::constructor(101)]] void EndOnKeyboardInterruptFromTheStart() {
-  EndOnKeyboardInterrupt();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments = ReadArguments(argc, argv);
-  const std::string_view information = InformationAskedFor(arguments, ValidatorInformation);
-  if (!information.empty()) return AnswerInformationRequest(information, ValidatorInformation);
-  StartValidator(arguments);
-  CompareDistanceAndTime();
+  return RunWithGivenNames(argc, argv, ValidatorInformation, StartValidator);
 }
 
 #if defined(__x86_64__)
