@@ -56,9 +56,12 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file);
 // fails rather than blocks. kNoFile when it cannot be opened.
 FileHandle OpenExistingForWriting(const std::string& name);
 
-// Opens the file for writing, creating it when it is missing, never truncating it. kNoFile when it
-// cannot be opened.
+// Opens an existing file for writing, never truncating it; a pipe waits for its reader. kNoFile
+// when it cannot be opened.
 FileHandle OpenForWriting(const std::string& name);
+
+// Creates a new file for writing; kNoFile when it cannot be created, or a file of the name exists.
+FileHandle CreateForWriting(const std::string& name);
 
 // Cuts an open file to no bytes at all. False when the system refuses.
 bool EmptyFile(FileHandle file);

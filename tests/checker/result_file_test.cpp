@@ -402,6 +402,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "ans"}),
     [](const testing::TestParamInfo<EarlyEndCase>& c) { return c.param.name; });
 
+// A result file name that leads where a missing checked file would be: the checker does not create
+// that file, which a rerun would then find.
+TEST(MissingCheckedFileNamedAsResultFile, IsNotCreated) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
+      {{"in", "out", "ans", "out"}, CannotCreate("out")},
+      {{"in", "out/", "ans", "out"}, CannotCreate("out")},
+      {{"in/", "out", "ans", "in"}, CannotCreate("in")},
+  };
+  for (const auto& [arguments, console] : runs) {
+    TemporaryDirectory directory;
+    WriteFiles(directory, {{"out", "3 4"}, {"ans", "3 4"}});
+    const std::string missing = arguments[3];
+    fs::remove(fs::path(directory.path()) / missing);
+
+    const ChildResult run = RunChecker(directory, arguments);
+
+    EXPECT_EQ(run.exit_code, 5) << arguments[0] << " " << arguments[1];
+    EXPECT_EQ(run.console, console);
+    EXPECT_EQ(TypeOf(directory, missing), fs::file_type::not_found) << missing;
+  }
+}
+
 // Runs as user nobody where this is root, who could write anywhere.
 ChildResult RunUnprivileged(const TemporaryDirectory& directory,
                             const std::vector<std::string>& arguments) {

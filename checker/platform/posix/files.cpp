@@ -73,7 +73,12 @@ FileHandle OpenExistingForWriting(const std::string& name) {
 }
 
 FileHandle OpenForWriting(const std::string& name) {
-  const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT, 0666);
+  const int descriptor = OpenRetrying(name, O_WRONLY);
+  return descriptor < 0 ? kNoFile : descriptor;
+}
+
+FileHandle CreateForWriting(const std::string& name) {
+  const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 

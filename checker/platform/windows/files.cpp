@@ -120,7 +120,13 @@ FileHandle OpenExistingForWriting(const std::string& name) {
 
 FileHandle OpenForWriting(const std::string& name) {
   const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
+}
+
+FileHandle CreateForWriting(const std::string& name) {
+  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
 }
 

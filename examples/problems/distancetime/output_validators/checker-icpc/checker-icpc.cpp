@@ -214,9 +214,12 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file);
 // fails rather than blocks. kNoFile when it cannot be opened.
 FileHandle OpenExistingForWriting(const std::string& name);
 
-// Opens the file for writing, creating it when it is missing, never truncating it. kNoFile when it
-// cannot be opened.
+// Opens an existing file for writing, never truncating it; a pipe waits for its reader. kNoFile
+// when it cannot be opened.
 FileHandle OpenForWriting(const std::string& name);
+
+// Creates a new file for writing; kNoFile when it cannot be created, or a file of the name exists.
+FileHandle CreateForWriting(const std::string& name);
 
 // Cuts an open file to no bytes at all. False when the system refuses.
 bool EmptyFile(FileHandle file);
@@ -2144,17 +2147,23 @@ FileHandle OpenToEmpty(const std::string& name) {
 }
 
 // The handle to write the verdict through: the one emptied at start-up while the name still leads
-// to its file, else the file the name leads to now, created when missing.
-FileHandle OpenForVerdict(const std::string& name) {
+// to its file, else the file the name leads to now, or a new one where there is none.
+struct VerdictFile {
+  FileHandle handle = kNoFile;
+  bool created = false;  // by this run, just now
+};
+
+VerdictFile OpenForVerdict(const std::string& name) {
   const std::optional<FileFacts> named = LookAtFile(name);
-  if (named && !MayWrite(*named)) return kNoFile;
+  if (named && !MayWrite(*named)) return {};
   if (emptiedFile != kNoFile && IsSameFile(named, LookAtOpenFile(emptiedFile))) {
     const FileHandle file = emptiedFile;
     emptiedFile = kNoFile;
-    return file;
+    return {file, false};
   }
   CloseEmptiedFile();
-  return OpenForWriting(name);
+  if (named) return {OpenForWriting(name), false};
+  return {CreateForWriting(name), true};
 }
 
 }  // namespace
@@ -2165,12 +2174,16 @@ void EmptyEarlierResultFile(const std::string& name) {
 }
 
 bool WriteResultFile(const std::string& name, std::string_view contents) {
-  const FileHandle file = OpenForVerdict(name);
+  const VerdictFile verdictFile = OpenForVerdict(name);
+  const FileHandle file = verdictFile.handle;
   if (file == kNoFile) return false;
-  // The name may have come to lead elsewhere since it was looked at.
+  // The name may have come to lead elsewhere since it was looked at, and a new file may be a
+  // checked one that was missing: a checked name guards its file before there is one. What this
+  // run created to no purpose goes again.
   const std::optional<FileFacts> opened = LookAtOpenFile(file);
   if (!opened || !MayWrite(*opened)) {
     CloseFile(file);
+    if (verdictFile.created) RemoveName(name);
     return false;
   }
   const bool written = (!opened->isRegular || EmptyFile(file)) && WriteFromStart(file, contents);
@@ -2592,7 +2605,12 @@ FileHandle OpenExistingForWriting(const std::string& name) {
 }
 
 FileHandle OpenForWriting(const std::string& name) {
-  const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT, 0666);
+  const int descriptor = OpenRetrying(name, O_WRONLY);
+  return descriptor < 0 ? kNoFile : descriptor;
+}
+
+FileHandle CreateForWriting(const std::string& name) {
+  const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
