@@ -40,10 +40,15 @@ bool WithinTolerance(ExtendedReal answer, ExtendedReal output) {
   Finish(rcOk, ShortString());
 }
 
+// Ahead of every other initialisation of the program, so that an interrupt at any moment of the
+// run ends it with 255.
+[[gnu::constructor(101)]] void EndOnKeyboardInterruptFromTheStart() {
+  EndOnKeyboardInterrupt();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  EndOnKeyboardInterrupt();
   SetUpConsole();
   SetCommandLine(ReadCommandLine(argc, argv));
   if (const std::string_view information = RequestedInformation(); !information.empty()) {

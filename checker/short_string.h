@@ -1,11 +1,20 @@
 // The checker's string: at most 255 bytes, as a length-prefixed string holds. A copy or a
 // concatenation that would be longer keeps its first 255 bytes and drops the rest, without error.
+// The bytes that came from a file name are marked as such, so that a console can show a name as
+// its own text while the bytes stay what they are.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
+
+// A file name as the checker's texts quote it (see platform/file_names.h).
+struct QuotedName {
+  std::string bytes;
+};
 
 class ShortString {
  public:
@@ -22,8 +31,35 @@ class ShortString {
   }
   constexpr ShortString& operator+=(std::string_view text) { return Append(text); }
 
+  // Appends the name's bytes, marked as a name's.
+  ShortString& Append(const QuotedName& name) {
+    const std::size_t start = size_;
+    Append(name.bytes);
+    MarkNameBytes(start, size_);
+    return *this;
+  }
+
+  // Appends another string with its marks.
+  constexpr ShortString& Append(const ShortString& text) {
+    const std::size_t start = size_;
+    Append(text.View());
+    for (std::size_t i = start; i < size_; ++i) {
+      if (text.IsNameByte(i - start)) MarkNameBytes(i, i + 1);
+    }
+    return *this;
+  }
+
   friend constexpr ShortString operator+(ShortString left, std::string_view right) {
     return left.Append(right);
+  }
+  friend ShortString operator+(ShortString left, const QuotedName& right) {
+    return left.Append(right);
+  }
+  friend constexpr ShortString operator+(ShortString left, const ShortString& right) {
+    return left.Append(right);
+  }
+  friend constexpr ShortString operator+(ShortString left, const char* right) {
+    return left.Append(std::string_view(right));
   }
 
   constexpr std::size_t size() const { return size_; }
@@ -32,7 +68,17 @@ class ShortString {
   constexpr std::string_view View() const { return {chars_.data(), size_}; }
   constexpr operator std::string_view() const { return View(); }
 
+  // Whether the byte at index came from a file name.
+  constexpr bool IsNameByte(std::size_t index) const {
+    return (nameBytes_[index / 64] >> (index % 64) & 1) != 0;
+  }
+
  private:
+  constexpr void MarkNameBytes(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) nameBytes_[i / 64] |= std::uint64_t{1} << (i % 64);
+  }
+
   std::array<char, kCapacity> chars_{};
   std::size_t size_ = 0;
+  std::array<std::uint64_t, 4> nameBytes_{};
 };

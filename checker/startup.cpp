@@ -4,6 +4,7 @@
 #include "parameters.h"
 #include "cp866.h"
 #include "platform/file_names.h"
+#include "result_file.h"
 #include "verdict.h"
 
 ShortString ProgramName;
@@ -23,7 +24,8 @@ std::string_view AfterLastBackslash(std::string_view path) {
 
 [[noreturn]] void FailUsage() {
   // The name is cut to 255 characters before its directories go, as a copy into the name does.
-  ProgramName = AfterLastBackslash(ShortString(FileNameInCp866(ParamStr(0))));
+  const ShortString path = ShortString() + FileNameInCp866(ParamStr(0));
+  ProgramName = ShortString() + QuotedName{std::string(AfterLastBackslash(path))};
   Finish(rcFail, ShortString(kUsageHeading) + "\r\n" + ProgramName + kUsageParameters);
 }
 
@@ -34,6 +36,7 @@ void StartUp() {
   if (count != 3 && count != 4) FailUsage();
   ResultFileName = count == 4 ? ParamStr(4) : "";
   CheckedFileNames = {std::string(ParamStr(1)), std::string(ParamStr(2)), std::string(ParamStr(3))};
+  if (!ResultFileName.empty()) EmptyEarlierResultFile(ResultFileName);
   OpenStream(inputStream, ParamStr(1), roleInput);
   OpenStream(outputStream, ParamStr(2), roleOutput);
   OpenStream(answerStream, ParamStr(3), roleAnswer);

@@ -1,17 +1,15 @@
 #include "verdict.h"
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "check_streams.h"
-#include "platform/console.h"
-#include "platform/files.h"
 #include "cp866.h"
+#include "platform/console.h"
 #include "platform/file_names.h"
+#include "result_file.h"
 
 std::string ResultFileName;
-std::array<std::string, 3> CheckedFileNames;
 
 namespace {
 
@@ -104,32 +102,11 @@ std::string ResultFileContents(const Verdict& verdict) {
   return contents;
 }
 
-// The file that a stream checks: the one it has open or, before it is opened, the one its name
-// leads to now.
-std::optional<FileIdentity> CheckedFile(const CheckStream& stream, const std::string& name) {
-  return stream.isOpen ? IdentifyOpenFile(stream.textFile.handle) : IdentifyFile(name);
-}
-
-// Whether the name leads to the test's input, the contestant's output or the reference answer, by
-// whatever path or link.
-bool IsCheckedFile(const std::string& name) {
-  const std::optional<FileIdentity> file = IdentifyFile(name);
-  return file && (file == CheckedFile(inputStream, CheckedFileNames[roleInput]) ||
-                  file == CheckedFile(outputStream, CheckedFileNames[roleOutput]) ||
-                  file == CheckedFile(answerStream, CheckedFileNames[roleAnswer]));
-}
-
-// A result file that is one of the checked files cannot be created: writing it would destroy it.
-void WriteResultFile(Verdict& verdict) {
-  if (IsCheckedFile(ResultFileName) || !WriteNewFile(ResultFileName, ResultFileContents(verdict))) {
+// A result file that cannot be written becomes the failure, which removes it.
+void WriteVerdictIntoResultFile(Verdict& verdict) {
+  if (!WriteResultFile(ResultFileName, ResultFileContents(verdict))) {
     ReportFailure(verdict, ShortString(kCannotWriteResult) + FileNameInCp866(ResultFileName));
   }
-}
-
-// After a failure no file of the requested name may read as a verdict, whether an earlier run left
-// it or this one wrote it partway. Only a regular file goes, and never a checked one.
-void RemoveResultFile(const std::string& name) {
-  if (!name.empty() && !IsCheckedFile(name)) RemoveIfRegularFile(name);
 }
 
 }  // namespace
@@ -137,14 +114,14 @@ void RemoveResultFile(const std::string& name) {
 void Finish(ResultCode code, ShortString comment) {
   Verdict verdict{code, comment, {}, ResultFileName};
   ChooseVerdict(verdict);
-  if (!ResultFileName.empty()) WriteResultFile(verdict);
+  if (!ResultFileName.empty()) WriteVerdictIntoResultFile(verdict);
   const bool result_file_written = !ResultFileName.empty();
   if (!result_file_written) {
     ShowVerdict(verdict, kLightGrey, ShortString(" ") + verdict.comment + " \r\n");
   }
   RestoreConsoleColour();
   if (verdict.code == rcFail) {
-    RemoveResultFile(verdict.requestedResultFile);
+    if (!verdict.requestedResultFile.empty()) DiscardResultFile(verdict.requestedResultFile);
     std::exit(rcFail);
   }
   CloseStream(inputStream);

@@ -3,7 +3,6 @@
 // verdict's exit code.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,14 +20,8 @@ inline constexpr ResultCode rcPartialBase = 6;  // partial verdict n is rcPartia
 // file; only the texts that quote it are cut at 255 characters.
 extern std::string ResultFileName;
 
-// The names of the test's input, the contestant's output and the reference answer (parameters 1
-// to 3), known before any of them is opened. The result file is never one of these files: it is
-// neither written over one nor, after a failure, removed when it is one.
-extern std::array<std::string, 3> CheckedFileNames;
-
 // An acceptance (rcOk) first asks outputStream whether only separators are left, and becomes a
 // presentation error otherwise. A failure (rcFail, or the invalid 3 and 4) always goes to the
-// console with exit code 5, never into the result file; and it removes a regular file of the
-// requested result file's name, left by an earlier run or written partway by this one, so that no
-// verdict can be read there.
+// console with exit code 5, never into the result file; and it removes the requested result file,
+// or leaves it empty, so that no verdict can be read there (result_file.h).
 [[noreturn]] void Finish(ResultCode code, ShortString comment);

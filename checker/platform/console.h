@@ -12,6 +12,8 @@
 
 #include <string_view>
 
+#include "short_string.h"
+
 // Takes standard error as the console. What it is (a terminal or not) and what the environment asks
 // for are looked at once, when it is first written. A console that has gone away (a closed pipe)
 // must not end the process.
@@ -21,7 +23,8 @@ void SetUpConsole();
 // cyan, 12 light red, 14 yellow, ...). The background is left as the terminal has it.
 void SetConsoleColour(int colour);
 
-void WriteConsole(std::string_view cp866_text);
+// The text's file names show as the system's names read (text_in_utf8.h).
+void WriteConsole(const ShortString& text);
 
 // The short tone of a failure.
 void SoundTone();

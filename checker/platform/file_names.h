@@ -7,5 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "short_string.h"
+
 // A name as the checker's texts quote it. Characters that code page 866 lacks become '?'.
-std::string FileNameInCp866(std::string_view name);
+QuotedName FileNameInCp866(std::string_view name);
+
+// How a quoted name reads in UTF-8: as its own text where the system's names are UTF-8 and this
+// one is, otherwise as a code page 866 screen shows its bytes.
+std::string QuotedNameInUtf8(std::string_view quoted);
+
+// The name without the directory separators at its end, which make the system take it as a
+// directory; a name made only of separators keeps its first.
+std::string WithoutTrailingSeparators(std::string name);

@@ -1,5 +1,5 @@
 // Files by name, as the checker uses them: read sequentially, probed for writing, the result file
-// created whole or removed, and files told apart by identity. Names are used exactly as given,
+// emptied, written or removed, and files told apart by identity. Names are used exactly as given,
 // however long.
 #pragma once
 
@@ -25,11 +25,6 @@ std::ptrdiff_t ReadBytes(FileHandle file, std::uint8_t* buffer, std::size_t size
 // Closes a handle; errors of the close are of no interest to the checker.
 void CloseFile(FileHandle file);
 
-// Creates the file, or truncates it if it exists, and writes contents. False when the creation,
-// a write or the close failed; whatever was written stays. A write that the system refuses (past a
-// file size limit set by the judge, say) fails like any other and never ends the process.
-bool WriteNewFile(const std::string& name, std::string_view contents);
-
 // What tells one file from another whatever the names that lead to it (other paths, links): the
 // volume it lies on and its index there.
 struct FileIdentity {
@@ -38,15 +33,39 @@ struct FileIdentity {
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// The identity of the file that the name leads to, following links as an open does; nullopt when it
-// leads to no file that can be looked at. Nothing is opened for reading or writing, so a pipe does
-// not block.
-std::optional<FileIdentity> IdentifyFile(const std::string& name);
+// What the checker looks at before it writes or removes a file.
+struct FileFacts {
+  FileIdentity identity;
+  bool isRegular = false;      // a plain file, not a directory, device or pipe
+  std::uint64_t linkCount = 0;  // the names the file has in all
+};
 
-// The identity of an open file; nullopt when the system cannot tell it.
-std::optional<FileIdentity> IdentifyOpenFile(FileHandle file);
+// The file that the name leads to, following links as an open does; nullopt when it leads to no
+// file that can be looked at. Nothing is opened for reading or writing, so a pipe does not block.
+std::optional<FileFacts> LookAtFile(const std::string& name);
 
-// Removes the name when it leads to a regular file; a link to one goes, the file it leads to stays.
-// Anything else stays as it is: a directory, a device, a pipe, a dangling link, no file at all.
-// Whether the removal worked is of no interest to the checker.
-void RemoveIfRegularFile(const std::string& name);
+// The same of an open file; nullopt when the system cannot tell.
+std::optional<FileFacts> LookAtOpenFile(FileHandle file);
+
+// Opens an existing file for writing, without creating or truncating it; a pipe with no reader
+// fails rather than blocks. kNoFile when it cannot be opened.
+FileHandle OpenExistingForWriting(const std::string& name);
+
+// Opens the file for writing, creating it when it is missing, never truncating it. kNoFile when it
+// cannot be opened.
+FileHandle OpenForWriting(const std::string& name);
+
+// Cuts an open file to no bytes at all. False when the system refuses.
+bool EmptyFile(FileHandle file);
+
+// Writes contents from the file's start. False when a write fails; whatever was written stays. A
+// write that the system refuses (past a file size limit set by the judge, say) fails like any
+// other and never ends the process.
+bool WriteFromStart(FileHandle file, std::string_view contents);
+
+// Closes a handle that was written through; false when the close reports an error.
+bool CloseWrittenFile(FileHandle file);
+
+// Removes the name, a link itself rather than the file it leads to. Whether it worked is of no
+// interest to the checker.
+void RemoveName(const std::string& name);

@@ -50,6 +50,17 @@ ChildResult RunOnTerminal(const std::function<void()>& body);
                               const std::vector<std::string>& arguments,
                               const std::vector<std::string>& environment = {});
 
+// How a run as user nobody (RunCheckerAsNobody) can end before the checker starts.
+inline constexpr int kCannotOpenTheChecker = 120;
+inline constexpr int kCannotBecomeNobody = 121;
+inline constexpr int kCannotStartTheChecker = 122;
+
+// Runs the built checker in directory with the arguments and an empty environment, as user nobody
+// when drop_privileges is set. The build tree and the directory may lie where nobody cannot go
+// (under /root, mode 700), so both are opened first and reached through their descriptors.
+ChildResult RunCheckerAsNobody(const std::string& directory,
+                               const std::vector<std::string>& arguments, bool drop_privileges);
+
 // The text of a code page 866 byte string in UTF-8: letters and signs above 127 become their
 // Unicode characters, ASCII stays as it is.
 std::string Cp866ToUtf8(const std::string& bytes);

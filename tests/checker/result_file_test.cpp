@@ -18,6 +18,7 @@
 #include "check_streams.h"
 #include "child_process.h"
 #include "platform/console.h"
+#include "result_file.h"
 #include "verdict.h"
 
 namespace {
@@ -278,8 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
                        fs::file_type::directory}),
     [](const testing::TestParamInfo<NonRegularCase>& c) { return c.param.name; });
 
-// A link to a regular file is a name that reads as a verdict: the link goes, its target stays.
-TEST(ResultFileLinkToARegularFile, LosesTheLinkOnlyAfterAFailure) {
+// A link to a regular file is a name that reads as a verdict: its target, which the verdict would
+// be written into, is emptied at start-up, and after a failure the link goes too.
+TEST(ResultFileLinkToARegularFile, EmptiesTheTargetAndLosesTheLinkAfterAFailure) {
   TemporaryDirectory directory;
   WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"earlier", kAccepted}});
   ASSERT_EQ(symlink("earlier", (directory.path() + "/res").c_str()), 0);
@@ -290,7 +292,23 @@ TEST(ResultFileLinkToARegularFile, LosesTheLinkOnlyAfterAFailure) {
   EXPECT_EQ(TypeOf(directory, "res"), fs::file_type::not_found);
   std::string earlier;
   ASSERT_TRUE(directory.Read("earlier", earlier));
-  EXPECT_EQ(earlier, kAccepted);
+  EXPECT_EQ(earlier, "");
+}
+
+// A regular file with a second name may be a checked file by a path the checker cannot follow: it
+// is neither emptied nor written, and the run fails.
+TEST(ResultFileWithTwoNames, IsNotTouchedAndTheRunFails) {
+  TemporaryDirectory directory;
+  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"other", kAccepted}});
+  fs::create_hard_link(fs::path(directory.path()) / "other", fs::path(directory.path()) / "res");
+
+  const ChildResult run = RunChecker(directory, {"in", "out", "ans", "res"});
+
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, CannotCreate("res"));
+  std::string result;
+  ASSERT_TRUE(directory.Read("res", result));
+  EXPECT_EQ(result, kAccepted);
 }
 
 // A checked file named as the result file stays whole whenever the run ends, also when the run
@@ -355,7 +373,77 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"in", "anything"}, {"out", "3 4"}},
                      {"in", "out", "missing", "in"},
                      Failure(kUnexpectedEnd + " (missing)"),
-                     "in"}),
+                     "in"},
+        // A trailing slash makes a checked file fail to open, yet its name still guards it.
+        EarlyEndCase{"input_named_with_a_trailing_slash",
+                     {{"in", "anything"}, {"out", "3 4"}, {"ans", "3 4"}},
+                     {"in/", "out", "ans", "in"},
+                     CannotCreate("in"),
+                     "in"},
+        EarlyEndCase{"output_named_with_a_trailing_slash",
+                     {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+                     {"in", "out/", "ans", "out"},
+                     CannotCreate("out"),
+                     "out"},
+        EarlyEndCase{"answer_named_with_trailing_slashes",
+                     {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+                     {"in", "out", "ans//", "ans"},
+                     Failure(kUnexpectedEnd + " (ans//)"),
+                     "ans"}),
     [](const testing::TestParamInfo<EarlyEndCase>& c) { return c.param.name; });
+
+// Runs as user nobody where this is root, who could write anywhere.
+ChildResult RunUnprivileged(const TemporaryDirectory& directory,
+                            const std::vector<std::string>& arguments) {
+  const ChildResult run = RunCheckerAsNobody(directory.path(), arguments, geteuid() == 0);
+  EXPECT_NE(run.exit_code, kCannotOpenTheChecker);
+  EXPECT_NE(run.exit_code, kCannotStartTheChecker);
+  return run;
+}
+
+void SetMode(const TemporaryDirectory& directory, const std::string& name, mode_t mode) {
+  ASSERT_EQ(chmod((directory.path() + "/" + name).c_str(), mode), 0) << name;
+}
+
+// An earlier verdict in a directory where the result file cannot be removed is emptied instead.
+TEST(EarlierVerdictInALockedDirectory, IsEmptiedByAFailedRun) {
+  TemporaryDirectory directory;
+  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}, {"ro/r", kAccepted}});
+  for (const char* name : {"in", "out", "ans", "ro/r"}) SetMode(directory, name, 0666);
+  SetMode(directory, "ro", 0555);
+  SetMode(directory, ".", 0755);
+
+  const ChildResult run = RunUnprivileged(directory, {"in", "out", "ans", "ro/r"});
+  if (run.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
+
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, Failure("Вместо \"x\" ожидалось вещественное число (ans)"));
+  std::string result;
+  ASSERT_TRUE(directory.Read("ro/r", result));
+  EXPECT_EQ(result, "");
+  SetMode(directory, "ro", 0755);
+}
+
+// A result file that is the input by a hard link, the input lying in a directory that the checker
+// may not search: the checker cannot open the input nor tell the two apart, and writes neither.
+TEST(ResultFileLinkedToAnUnreachableInput, IsNotWritten) {
+  TemporaryDirectory directory;
+  WriteFiles(directory, {{"priv/in", "the test"}, {"pub/out", "3 4"}, {"pub/ans", "3 4"}});
+  fs::create_hard_link(fs::path(directory.path()) / "priv/in",
+                       fs::path(directory.path()) / "pub/r");
+  for (const char* name : {"priv/in", "pub/out", "pub/ans"}) SetMode(directory, name, 0666);
+  SetMode(directory, "pub", 0777);
+  SetMode(directory, "priv", 0700);
+  SetMode(directory, ".", 0755);
+
+  const ChildResult run = RunUnprivileged(directory, {"priv/in", "pub/out", "pub/ans", "pub/r"});
+  if (run.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
+
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.console, CannotCreate("pub/r"));
+  std::string input;
+  ASSERT_TRUE(directory.Read("priv/in", input));
+  EXPECT_EQ(input, "the test");
+}
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "cp866.h"
 #include "platform/posix/write_all.h"
+#include "text_in_utf8.h"
 
 namespace {
 
@@ -70,9 +70,9 @@ void SetConsoleColour(int colour) {
   console.colour_set = true;
 }
 
-void WriteConsole(std::string_view cp866_text) {
+void WriteConsole(const ShortString& text) {
   LookedAt();
-  WriteToConsole(cp866::ScreenUtf8Text(cp866_text));
+  WriteToConsole(TextInUtf8(text));
 }
 
 void SoundTone() {

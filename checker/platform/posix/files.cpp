@@ -19,8 +19,10 @@ int OpenRetrying(const std::string& name, int flags, mode_t mode = 0) {
   return descriptor;
 }
 
-FileIdentity IdentityOf(const struct stat& status) {
-  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+FileFacts FactsOf(const struct stat& status) {
+  return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
+          S_ISREG(status.st_mode),
+          static_cast<std::uint64_t>(status.st_nlink)};
 }
 
 }  // namespace
@@ -49,30 +51,47 @@ void CloseFile(FileHandle file) {
   close(file);
 }
 
-bool WriteNewFile(const std::string& name, std::string_view contents) {
+std::optional<FileFacts> LookAtFile(const std::string& name) {
+  struct stat status {};
+  if (stat(name.c_str(), &status) != 0) return std::nullopt;
+  return FactsOf(status);
+}
+
+std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
+  struct stat status {};
+  if (fstat(file, &status) != 0) return std::nullopt;
+  return FactsOf(status);
+}
+
+FileHandle OpenExistingForWriting(const std::string& name) {
+  const int descriptor = OpenRetrying(name, O_WRONLY | O_NONBLOCK);
+  return descriptor < 0 ? kNoFile : descriptor;
+}
+
+FileHandle OpenForWriting(const std::string& name) {
+  const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT, 0666);
+  return descriptor < 0 ? kNoFile : descriptor;
+}
+
+bool EmptyFile(FileHandle file) {
+  int result;
+  do {
+    result = ftruncate(file, 0);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+bool WriteFromStart(FileHandle file, std::string_view contents) {
   // Past the file size limit a write fails with EFBIG once SIGXFSZ, which would end the process, is
   // ignored.
   std::signal(SIGXFSZ, SIG_IGN);
-  const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (descriptor < 0) return false;
-  const bool written = WriteAll(descriptor, contents);
-  const bool closed = close(descriptor) == 0;
-  return written && closed;
+  return lseek(file, 0, SEEK_SET) == 0 && WriteAll(file, contents);
 }
 
-std::optional<FileIdentity> IdentifyFile(const std::string& name) {
-  struct stat status {};
-  if (stat(name.c_str(), &status) != 0) return std::nullopt;
-  return IdentityOf(status);
+bool CloseWrittenFile(FileHandle file) {
+  return close(file) == 0;
 }
 
-std::optional<FileIdentity> IdentifyOpenFile(FileHandle file) {
-  struct stat status {};
-  if (fstat(file, &status) != 0) return std::nullopt;
-  return IdentityOf(status);
-}
-
-void RemoveIfRegularFile(const std::string& name) {
-  struct stat status {};
-  if (stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode)) unlink(name.c_str());
+void RemoveName(const std::string& name) {
+  unlink(name.c_str());
 }

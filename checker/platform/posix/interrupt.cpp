@@ -13,9 +13,15 @@ extern "C" void EndAtOnce(int) {
 
 }  // namespace
 
+// An interrupt that came while the interrupt was blocked, before the handler was there, is taken
+// as soon as it is.
 void EndOnKeyboardInterrupt() {
   struct sigaction action {};
   action.sa_handler = EndAtOnce;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
 }

@@ -92,7 +92,9 @@ void SetConsoleColour(int colour) {
   console.colour_set = true;
 }
 
-void WriteConsole(std::string_view cp866_text) {
+// Quoted names are in code page 866 here, so the whole text is.
+void WriteConsole(const ShortString& text) {
+  const std::string_view cp866_text = text.View();
   if (console.is_console) {
     WriteAllToConsole(ScreenGlyphs(cp866_text));
   } else if (console.handle != nullptr && console.handle != INVALID_HANDLE_VALUE) {

@@ -42,7 +42,7 @@ std::string Utf8FromWide(std::wstring_view wide) {
   return utf8;
 }
 
-std::string FileNameInCp866(std::string_view name) {
+QuotedName FileNameInCp866(std::string_view name) {
   const std::wstring wide = WideFromUtf8(name);
   std::string bytes;
   bytes.reserve(wide.size());
@@ -52,5 +52,15 @@ std::string FileNameInCp866(std::string_view name) {
     const auto value = cp866::FindByte(static_cast<char32_t>(wide[i]));
     bytes += value ? static_cast<char>(*value) : '?';
   }
-  return bytes;
+  return {bytes};
+}
+
+// Quoted names are code page 866 here, like the rest of the texts.
+std::string QuotedNameInUtf8(std::string_view quoted) {
+  return cp866::ScreenUtf8Text(quoted);
+}
+
+std::string WithoutTrailingSeparators(std::string name) {
+  while (name.size() > 1 && (name.back() == '/' || name.back() == '\\')) name.pop_back();
+  return name;
 }

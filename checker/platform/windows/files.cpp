@@ -32,12 +32,15 @@ std::wstring SystemName(const std::string& name) {
   return L"\\\\?\\" + full;
 }
 
-std::optional<FileIdentity> IdentityOfHandle(HANDLE file) {
+std::optional<FileFacts> FactsOfHandle(HANDLE file) {
   BY_HANDLE_FILE_INFORMATION information;
   if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
-  return FileIdentity{
+  const FileIdentity identity{
       information.dwVolumeSerialNumber,
       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+  const bool regular = GetFileType(file) == FILE_TYPE_DISK &&
+                       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  return FileFacts{identity, regular, information.nNumberOfLinks};
 }
 
 // Opens the file that the name leads to, following links, with no access to its contents: a pipe
@@ -85,36 +88,45 @@ void CloseFile(FileHandle file) {
   CloseHandle(ToHandle(file));
 }
 
-bool WriteNewFile(const std::string& name, std::string_view contents) {
-  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  const bool written = WriteAll(file, contents);
-  const bool closed = CloseHandle(file) != 0;
-  return written && closed;
-}
-
-std::optional<FileIdentity> IdentifyFile(const std::string& name) {
+std::optional<FileFacts> LookAtFile(const std::string& name) {
   const HANDLE file = OpenForLooking(SystemName(name));
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  const std::optional<FileIdentity> identity = IdentityOfHandle(file);
+  const std::optional<FileFacts> facts = FactsOfHandle(file);
   CloseHandle(file);
-  return identity;
+  return facts;
 }
 
-std::optional<FileIdentity> IdentifyOpenFile(FileHandle file) {
-  return IdentityOfHandle(ToHandle(file));
+std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
+  return FactsOfHandle(ToHandle(file));
 }
 
-void RemoveIfRegularFile(const std::string& name) {
-  const std::wstring system_name = SystemName(name);
-  const HANDLE file = OpenForLooking(system_name);
-  if (file == INVALID_HANDLE_VALUE) return;
-  BY_HANDLE_FILE_INFORMATION information;
-  const bool regular = GetFileType(file) == FILE_TYPE_DISK &&
-                       GetFileInformationByHandle(file, &information) &&
-                       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-  CloseHandle(file);
-  // A link goes, not the file it leads to.
-  if (regular) DeleteFileW(system_name.c_str());
+FileHandle OpenExistingForWriting(const std::string& name) {
+  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, kShareAll, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
+}
+
+FileHandle OpenForWriting(const std::string& name) {
+  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
+}
+
+bool EmptyFile(FileHandle file) {
+  const HANDLE handle = ToHandle(file);
+  return SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_BEGIN) && SetEndOfFile(handle);
+}
+
+bool WriteFromStart(FileHandle file, std::string_view contents) {
+  const HANDLE handle = ToHandle(file);
+  return SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_BEGIN) &&
+         WriteAll(handle, contents);
+}
+
+bool CloseWrittenFile(FileHandle file) {
+  return CloseHandle(ToHandle(file)) != 0;
+}
+
+void RemoveName(const std::string& name) {
+  DeleteFileW(SystemName(name).c_str());
 }

@@ -1,7 +1,6 @@
 // The checker as a POSIX process: the probe as an unprivileged user, and the keyboard interrupt.
 
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -27,36 +27,6 @@ void WriteOutputAndAnswer(const TemporaryDirectory& directory) {
   directory.Write("ans", "3 4");
 }
 
-// How a run as another user can end before the checker starts.
-constexpr int kCannotOpenTheChecker = 120;
-constexpr int kCannotBecomeNobody = 121;
-constexpr int kCannotStartTheChecker = 122;
-
-bool BecomeNobody() {
-  constexpr uid_t kNobody = 65534;
-  return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
-}
-
-// Runs the checker on the three files of directory, as user nobody when this user may write to
-// read-only files (root). The build tree and the temporary directory may lie where nobody cannot
-// go (under /root, mode 700), so the checker and the directory are opened first and reached
-// through their descriptors.
-ChildResult RunAsAnUnprivilegedUser(const TemporaryDirectory& directory, bool drop_privileges) {
-  return RunDetached([&] {
-    const int program = open(CHECKER_PATH, O_RDONLY | O_CLOEXEC);
-    const int place = open(directory.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (program < 0 || place < 0) _exit(kCannotOpenTheChecker);
-    if (drop_privileges && !BecomeNobody()) _exit(kCannotBecomeNobody);
-    if (fchdir(place) != 0) _exit(kCannotStartTheChecker);
-    std::vector<char*> argv = {const_cast<char*>("checker")};
-    for (const std::string& name : kThreeFiles) argv.push_back(const_cast<char*>(name.c_str()));
-    argv.push_back(nullptr);
-    char* no_environment[] = {nullptr};
-    fexecve(program, argv.data(), no_environment);
-    _exit(kCannotStartTheChecker);
-  });
-}
-
 TEST(CheckerRun, ProbeFailsOnAReadOnlyFileForAnUnprivilegedUser) {
   TemporaryDirectory directory;
   WriteOutputAndAnswer(directory);
@@ -69,7 +39,7 @@ TEST(CheckerRun, ProbeFailsOnAReadOnlyFileForAnUnprivilegedUser) {
   const int writable = open(input.c_str(), O_RDWR | O_CLOEXEC);
   if (writable >= 0) close(writable);
 
-  const ChildResult run = RunAsAnUnprivilegedUser(directory, writable >= 0);
+  const ChildResult run = RunCheckerAsNobody(directory.path(), kThreeFiles, writable >= 0);
 
   if (run.exit_code == kCannotBecomeNobody) {
     GTEST_SKIP() << "this user may write to read-only files and cannot become user nobody";
@@ -100,17 +70,25 @@ bool CheckerBlockedInOpen(pid_t process) {
   return number == SYS_openat;
 }
 
-// The checker started on a FIFO as its input file, blocked in opening it, interrupted from the
-// keyboard. The interrupt's disposition at start is the one given.
+// The checker started on a FIFO as its input file, blocked in opening it, then sent a signal. The
+// interrupt's disposition at start is the one given. With a result file, the run starts with an
+// earlier run's wrong answer in it.
 struct InterruptedRun {
   int status = 0;
   std::string console;
+  std::string result_file;  // what "res" holds afterwards; "(none)" when it is gone
 };
 
-InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int)) {
+const std::string kEarlierWrongAnswer =
+    ".Result Number = 1\r\n.Result Description = WA \x8d\xa5\xa2\xa5\xe0\xad\xeb\xa9 "
+    "\xae\xe2\xa2\xa5\xe2\r\n.Check Comments = Error in time\r\n";
+
+InterruptedRun SignalWhileOpeningAFifo(void (*disposition)(int), int signal_number,
+                                       const std::vector<std::string>& arguments) {
   TemporaryDirectory directory;
   directory.Write("out", "3 4");
   directory.Write("ans", "3 4");
+  directory.Write("res", kEarlierWrongAnswer);
   const std::string fifo = directory.path() + "/in";
   EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   int error_pipe[2];
@@ -122,7 +100,7 @@ InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int)) {
     signal(SIGINT, disposition);
     dup2(error_pipe[1], STDERR_FILENO);
     close(error_pipe[0]);
-    ExecChecker(directory.path(), "checker", kThreeFiles);
+    ExecChecker(directory.path(), "checker", arguments);
   }
   close(error_pipe[1]);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -130,8 +108,8 @@ InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_TRUE(CheckerBlockedInOpen(child)) << "not seen waiting in the open of its FIFO";
-  kill(child, SIGINT);
-  // Should the interrupt not end it, a writer that comes and goes lets the checker run on to a
+  kill(child, signal_number);
+  // Should the signal not end it, a writer that comes and goes lets the checker run on to a
   // verdict, so that the test fails instead of waiting forever.
   const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
   if (writer >= 0) close(writer);
@@ -142,6 +120,7 @@ InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int)) {
     run.console.append(chunk, static_cast<std::size_t>(count));
   }
   close(error_pipe[0]);
+  if (!directory.Read("res", run.result_file)) run.result_file = "(none)";
   return run;
 }
 
@@ -149,11 +128,45 @@ InterruptedRun InterruptWhileOpeningAFifo(void (*disposition)(int)) {
 // interrupt ends the run at once.
 TEST(CheckerRun, KeyboardInterruptEndsTheRunWith255AndNoVerdict) {
   for (void (*disposition)(int) : {SIG_DFL, SIG_IGN}) {
-    const InterruptedRun run = InterruptWhileOpeningAFifo(disposition);
+    const InterruptedRun run = SignalWhileOpeningAFifo(disposition, SIGINT, kThreeFiles);
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), 255);
     EXPECT_EQ(run.console, "");
   }
+}
+
+// The earlier verdict is gone before the checker reads anything, so a run that is interrupted or
+// killed leaves the result file empty rather than another run's verdict in it.
+TEST(CheckerRun, InterruptOrKillLeavesNoEarlierVerdict) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    const InterruptedRun run =
+        SignalWhileOpeningAFifo(SIG_DFL, signal_number, {"in", "out", "ans", "res"});
+    EXPECT_EQ(run.result_file, "") << strsignal(signal_number);
+    if (signal_number == SIGINT) {
+      EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 255);
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == signal_number);
+    }
+  }
+}
+
+// An interrupt that is already pending when the checker starts, held back by a blocked mask the
+// checker inherits, ends the run with 255 as soon as the handler is in place: the checker lets the
+// interrupt through only then, ahead of anything else it does.
+TEST(CheckerRun, InterruptPendingAtStartEndsTheRunWith255) {
+  TemporaryDirectory directory;
+  WriteOutputAndAnswer(directory);
+  const ChildResult run = RunDetached([&] {
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    if (sigprocmask(SIG_BLOCK, &interrupt, nullptr) != 0 || raise(SIGINT) != 0) _exit(114);
+    ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
+  });
+  EXPECT_EQ(run.exit_code, 255);
+  EXPECT_EQ(run.console, "");
+  std::string result;
+  EXPECT_FALSE(directory.Read("res", result)) << result;
 }
 
 }  // namespace

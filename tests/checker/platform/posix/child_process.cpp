@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -105,6 +106,32 @@ ChildResult RunOnTerminal(const std::function<void()>& body) {
 ChildResult RunChecker(const std::string& directory, const std::string& argv0,
                        const std::vector<std::string>& arguments) {
   return RunDetached([&] { ExecChecker(directory, argv0, arguments); });
+}
+
+namespace {
+
+bool BecomeNobody() {
+  constexpr uid_t kNobody = 65534;
+  return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+}  // namespace
+
+ChildResult RunCheckerAsNobody(const std::string& directory,
+                               const std::vector<std::string>& arguments, bool drop_privileges) {
+  return RunDetached([&] {
+    const int program = open(CHECKER_PATH, O_RDONLY | O_CLOEXEC);
+    const int place = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (program < 0 || place < 0) _exit(kCannotOpenTheChecker);
+    if (drop_privileges && !BecomeNobody()) _exit(kCannotBecomeNobody);
+    if (fchdir(place) != 0) _exit(kCannotStartTheChecker);
+    std::vector<char*> argv = {const_cast<char*>("checker")};
+    for (const std::string& name : arguments) argv.push_back(const_cast<char*>(name.c_str()));
+    argv.push_back(nullptr);
+    char* no_environment[] = {nullptr};
+    fexecve(program, argv.data(), no_environment);
+    _exit(kCannotStartTheChecker);
+  });
 }
 
 namespace {

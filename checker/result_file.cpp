@@ -1,0 +1,109 @@
+#include "result_file.h"
+
+#include <optional>
+
+#include "check_streams.h"
+#include "platform/file_names.h"
+#include "platform/files.h"
+
+std::array<std::string, 3> CheckedFileNames;
+
+namespace {
+
+// The result file emptied at start-up, kept open for the verdict.
+FileHandle emptiedFile = kNoFile;
+
+// What a name leads to; a name with trailing separators leads, for this comparison, where it
+// would without them, whether or not the stream could open it.
+std::optional<FileIdentity> IdentityOf(const std::string& name) {
+  const std::optional<FileFacts> facts = LookAtFile(WithoutTrailingSeparators(name));
+  return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
+}
+
+// Whether the stream checks the file: the one its name leads to now, or the one it has open.
+bool IsFileOfStream(const FileIdentity& file, const CheckStream& stream, const std::string& name) {
+  if (IdentityOf(name) == file) return true;
+  if (!stream.isOpen) return false;
+  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  return open && open->identity == file;
+}
+
+bool IsCheckedFile(const FileIdentity& file) {
+  return IsFileOfStream(file, inputStream, CheckedFileNames[roleInput]) ||
+         IsFileOfStream(file, outputStream, CheckedFileNames[roleOutput]) ||
+         IsFileOfStream(file, answerStream, CheckedFileNames[roleAnswer]);
+}
+
+bool MayWrite(const FileFacts& file) {
+  return !IsCheckedFile(file.identity) && (!file.isRegular || file.linkCount == 1);
+}
+
+// A regular file that this run may empty and remove.
+bool IsOwnRegularFile(const std::optional<FileFacts>& file) {
+  return file && file->isRegular && MayWrite(*file);
+}
+
+bool IsSameFile(const std::optional<FileFacts>& a, const std::optional<FileFacts>& b) {
+  return a && b && a->identity == b->identity;
+}
+
+void CloseEmptiedFile() {
+  if (emptiedFile != kNoFile) CloseFile(emptiedFile);
+  emptiedFile = kNoFile;
+}
+
+// The regular file of the name, opened for emptying when this run may empty it; kNoFile otherwise.
+FileHandle OpenToEmpty(const std::string& name) {
+  const std::optional<FileFacts> named = LookAtFile(name);
+  if (!IsOwnRegularFile(named)) return kNoFile;
+  const FileHandle file = OpenExistingForWriting(name);
+  if (file == kNoFile || IsSameFile(named, LookAtOpenFile(file))) return file;
+  CloseFile(file);
+  return kNoFile;
+}
+
+// The handle to write the verdict through: the one emptied at start-up while the name still leads
+// to its file, else the file the name leads to now, created when missing.
+FileHandle OpenForVerdict(const std::string& name) {
+  const std::optional<FileFacts> named = LookAtFile(name);
+  if (named && !MayWrite(*named)) return kNoFile;
+  if (emptiedFile != kNoFile && IsSameFile(named, LookAtOpenFile(emptiedFile))) {
+    const FileHandle file = emptiedFile;
+    emptiedFile = kNoFile;
+    return file;
+  }
+  CloseEmptiedFile();
+  return OpenForWriting(name);
+}
+
+}  // namespace
+
+void EmptyEarlierResultFile(const std::string& name) {
+  emptiedFile = OpenToEmpty(name);
+  if (emptiedFile != kNoFile && !EmptyFile(emptiedFile)) CloseEmptiedFile();
+}
+
+bool WriteResultFile(const std::string& name, std::string_view contents) {
+  const FileHandle file = OpenForVerdict(name);
+  if (file == kNoFile) return false;
+  // The name may have come to lead elsewhere since it was looked at.
+  const std::optional<FileFacts> opened = LookAtOpenFile(file);
+  if (!opened || !MayWrite(*opened)) {
+    CloseFile(file);
+    return false;
+  }
+  const bool written = (!opened->isRegular || EmptyFile(file)) && WriteFromStart(file, contents);
+  return CloseWrittenFile(file) && written;
+}
+
+// The file is emptied first, so that it reads as no verdict where it cannot be removed.
+void DiscardResultFile(const std::string& name) {
+  CloseEmptiedFile();
+  if (!IsOwnRegularFile(LookAtFile(name))) return;
+  const FileHandle file = OpenToEmpty(name);
+  if (file != kNoFile) {
+    EmptyFile(file);
+    CloseFile(file);
+  }
+  RemoveName(name);
+}

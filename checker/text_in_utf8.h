@@ -1,0 +1,10 @@
+// The checker's texts in UTF-8, for today's terminals and files: code page 866 bytes as a code page
+// 866 screen shows them, carriage return and line feed kept, and the file names a text quotes as
+// the system's names read (platform/file_names.h).
+#pragma once
+
+#include <string>
+
+#include "short_string.h"
+
+std::string TextInUtf8(const ShortString& text);
