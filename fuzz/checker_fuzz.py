@@ -12,6 +12,8 @@ end, no earlier verdict may be read from it afterwards:
   file with more than one hard link, a directory, or a name ending in a slash is never written or
   removed, and the run fails with the message that it cannot be written (unless a failure of the
   check came first);
+- a result name that leads where a missing checked file would be may be written or refused, but
+  a refusal leaves no file there;
 - a regular result file of one link is emptied at start-up, before any checked file is opened;
 - after a verdict it holds exactly the three lines; after a failure it is gone; after an
   interrupt it is absent, empty or this run's complete verdict. An earlier file left untouched
@@ -57,6 +59,8 @@ INTERRUPT_EXIT = 255
 # What lies at the result file's name before the run, as the run must treat it.
 NO_RESULT_FILE = "none"        # three parameters: nothing is the result file
 FREE = "free"                  # nothing there yet: the run creates it
+MISSING_CHECKED = "missing checked"  # where a missing checked file would be: the run may write
+                                     # it or refuse, but a refusal leaves nothing there
 EARLIER = "earlier"            # a regular file of one link: emptied at start-up
 CHECKED = "checked"            # one of the checked files: never touched
 LINKED = "linked"              # a regular file of several links: never touched
@@ -338,7 +342,9 @@ class CheckerCase:
             status = None
         file_path = os.path.realpath(path)  # a dangling link leads to the file it would create
         keys = {os.path.normpath(self.result_name), os.path.relpath(file_path, work)}
-        if status is None:
+        if status is None and file_path in map(os.path.realpath, self.checked_paths(work)):
+            kind = MISSING_CHECKED
+        elif status is None:
             kind = FREE if os.path.isdir(os.path.dirname(file_path)) else UNWRITABLE
         elif stat.S_ISDIR(status.st_mode):
             kind = UNWRITABLE
@@ -350,7 +356,8 @@ class CheckerCase:
             kind = LINKED
         else:
             kind = EARLIER
-        return ResultPlace(kind, path, file_path, keys if kind in (FREE, EARLIER) else (),
+        return ResultPlace(kind, path, file_path,
+                           keys if kind in (FREE, MISSING_CHECKED, EARLIER) else (),
                            status, link)
 
     # ---- What must happen ---------------------------------------------------------------------
@@ -377,7 +384,8 @@ class CheckerCase:
             return {0, 1, 2, 5} if verdict is None else {verdict.code}
         if self.result.kind in PROTECTED or (verdict is not None and verdict.code == model.FAIL):
             return {5}
-        return {0, 5} if verdict is None or self.result.kind == SPECIAL else {0}
+        return {0, 5} if verdict is None or self.result.kind in (SPECIAL, MISSING_CHECKED) \
+            else {0}
 
     def interrupt_ends(self):
         """The exit codes of a run that the interrupt ended."""
@@ -505,7 +513,7 @@ class CheckerCase:
         shown = CONSOLE_VERDICTS.get(run.exit_code)
         if shown is not None and not console.startswith(shown):
             return [Finding("console", f"the console does not begin with {shown!r}")]
-        if run.exit_code == 5 and self.result.kind in PROTECTED and \
+        if run.exit_code == 5 and self.result.kind in (*PROTECTED, MISSING_CHECKED) and \
                 self.verdict_of_files is not None and self.verdict_of_files.code != model.FAIL:
             return self.cannot_write_findings(console)
         return []
@@ -545,7 +553,8 @@ class CheckerCase:
                     findings.append(Finding("result-file-after-interrupt", problem))
                     break
         elif run.exit_code == 5:
-            if left or behind or (left == b"" and place.link is None):
+            if left or behind or (left == b"" and place.link is None) or \
+                    (behind is not None and place.kind == MISSING_CHECKED):
                 findings.append(Finding("result-file-after-failure",
                                         f"a result file is left after a failure: {left!r}"))
         elif run.exit_code != 0:
