@@ -28,6 +28,7 @@ class Run:
     stderr: bytes
     sanitizer_reports: str
     seconds: float
+    observed: object = None  # what Interrupt.observe saw
 
 
 @dataclass
@@ -61,13 +62,33 @@ def collect_reports(log_directory):
     return "\n".join(reports)
 
 
-def run_program(argv, cwd, stdin_bytes, log_directory):
+@dataclass
+class Interrupt:
+    """A signal sent while the program runs: delay seconds after it was started (Popen returns
+    once the program itself runs), whether or not it has ended by then. observe, called with the
+    process id just before the signal goes, tells what the program had done so far; its answer
+    is kept as the run's observed. prepare, when given, runs in the child before the program
+    starts, to set the signal state that the program inherits."""
+    signal_number: int
+    delay: float
+    observe: object = None
+    prepare: object = None
+
+
+def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None):
     """Runs argv in cwd in a session of its own with stdin_bytes on standard input."""
     started = time.monotonic()
     process = subprocess.Popen(
         argv, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
         env=sanitizer_environment(os.path.join(log_directory, "report")),
-        start_new_session=True)
+        start_new_session=True, preexec_fn=interrupt.prepare if interrupt else None)
+    observed = None
+    if interrupt is not None:
+        if interrupt.delay > 0:
+            time.sleep(interrupt.delay)
+        if interrupt.observe is not None:
+            observed = interrupt.observe(process.pid)
+        os.kill(process.pid, interrupt.signal_number)  # not waited for yet: still this child's
     try:
         stdout, stderr = process.communicate(stdin_bytes, timeout=RUN_TIME_LIMIT)
         exit_code = process.returncode
@@ -76,14 +97,15 @@ def run_program(argv, cwd, stdin_bytes, log_directory):
         stdout, stderr = process.communicate()
         exit_code = None
     return Run(exit_code, stdout, stderr, collect_reports(log_directory),
-               time.monotonic() - started)
+               time.monotonic() - started, observed)
 
 
-def sanitizer_findings(run):
+def sanitizer_findings(run, sent_signals=()):
+    """What went wrong beyond the program's own rules; an end by one of sent_signals is no fault."""
     findings = []
     if run.exit_code is None:
         findings.append(Finding("hang", f"still running after {RUN_TIME_LIMIT} s, killed"))
-    elif run.exit_code < 0:
+    elif run.exit_code < 0 and -run.exit_code not in sent_signals:
         findings.append(Finding("signal", f"ended by signal {-run.exit_code}"))
     elif run.exit_code in SANITIZER_EXITS:
         findings.append(Finding("sanitizer", f"sanitizer exit code {run.exit_code}"))
@@ -95,8 +117,9 @@ def sanitizer_findings(run):
 
 
 def snapshot(directory):
-    """Name, size, contents hash, modification time and mode of every file under directory,
-    and the name and mode of every directory."""
+    """Name, size, contents hash, modification time, mode, index and link count of every regular
+    file under directory; the name and mode of everything else, and where each symbolic link
+    leads."""
     entries = {}
     for root, directories, files in os.walk(directory):
         for name in directories + files:
@@ -106,7 +129,10 @@ def snapshot(directory):
             if os.path.isfile(path) and not os.path.islink(path):
                 with open(path, "rb") as contents:
                     digest = hashlib.sha256(contents.read()).hexdigest()
-                entries[key] = (status.st_size, digest, status.st_mtime_ns, status.st_mode)
+                entries[key] = (status.st_size, digest, status.st_mtime_ns, status.st_mode,
+                                status.st_ino, status.st_nlink)
+            elif os.path.islink(path):
+                entries[key] = (status.st_mode, os.readlink(path))
             else:
                 # A directory's own times change with what is made in it; what it holds is
                 # compared entry by entry.
