@@ -2,8 +2,13 @@
  * alternating order, and prints the median wall time of each (from posix_spawn until waitpid
  * returns), their ratio and the median of the pairs' ratios. Two runs that follow each other see
  * nearly the same machine, so drift in the load moves both alike.
- *   alternate_runs RUNS -- BASELINE [ARGUMENTS...] -- PROGRAM [ARGUMENTS...]
- * Exits 1 if a command cannot be started or does not exit with status 0. */
+ *   alternate_runs RUNS [-i FILE] [-s STATUS] -- BASELINE [ARGUMENTS...] -- PROGRAM [ARGUMENTS...]
+ * -i gives the program FILE as its standard input (opened in the child, as a shell's < does), and
+ * -s names the exit status that the program ends with when it accepts (default 0), for judges'
+ * conventions such as 42. What the commands write on standard output and standard error is
+ * discarded (/dev/null), as a judge keeps it out of the way. Exits 1 if a command cannot be started
+ * or ends otherwise. */
+#include <fcntl.h>
 #include <spawn.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -21,16 +26,36 @@ static double MicrosecondsNow(void) {
   return (double)now.tv_sec * 1e6 + (double)now.tv_nsec / 1e3;
 }
 
-static double TimeOneRun(char** command) {
+/* A command, how it is started and how it ends when it accepts. */
+struct Command {
+  char** words;
+  const char* input;  /* the standard input, or NULL for the driver's */
+  int status;
+};
+
+static double TimeOneRun(const struct Command* command) {
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0 ||
+      (command->input &&
+       posix_spawn_file_actions_addopen(&actions, 0, command->input, O_RDONLY, 0) != 0) ||
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0) != 0 ||
+      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0) != 0) {
+    fprintf(stderr, "alternate_runs: cannot set up the start of %s\n", command->words[0]);
+    exit(1);
+  }
   const double start = MicrosecondsNow();
   pid_t child;
   int status;
-  if (posix_spawn(&child, command[0], NULL, NULL, command, environ) != 0 ||
-      waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    fprintf(stderr, "alternate_runs: %s did not run to exit status 0\n", command[0]);
+  if (posix_spawn(&child, command->words[0], &actions, NULL, command->words, environ) != 0 ||
+      waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != command->status) {
+    fprintf(stderr, "alternate_runs: %s did not run to exit status %d\n", command->words[0],
+            command->status);
     exit(1);
   }
-  return MicrosecondsNow() - start;
+  const double elapsed = MicrosecondsNow() - start;
+  posix_spawn_file_actions_destroy(&actions);
+  return elapsed;
 }
 
 static int CompareDoubles(const void* a, const void* b) {
@@ -43,14 +68,25 @@ static double Quantile(double* values, int count, double fraction) {
   return values[(int)(fraction * (count - 1) + 0.5)];
 }
 
-/* The commands follow "--" each; the second "--" is overwritten by the end of the first. */
-static int SplitCommands(int argc, char** argv, char*** baseline, char*** program) {
-  if (argc < 6 || strcmp(argv[2], "--") != 0) return 0;
-  for (int i = 4; i < argc - 1; ++i) {
-    if (strcmp(argv[i], "--") == 0) {
-      argv[i] = NULL;
-      *baseline = argv + 3;
-      *program = argv + i + 1;
+/* The program's options come before the first "--"; the commands follow "--" each, and the second
+ * "--" is overwritten by the end of the first. */
+static int ReadCommands(int argc, char** argv, struct Command* baseline, struct Command* program) {
+  int i = 2;
+  for (; i + 1 < argc && strcmp(argv[i], "--") != 0; i += 2) {
+    if (strcmp(argv[i], "-i") == 0) {
+      program->input = argv[i + 1];
+    } else if (strcmp(argv[i], "-s") == 0) {
+      program->status = atoi(argv[i + 1]);
+    } else {
+      return 0;
+    }
+  }
+  if (i + 3 >= argc || strcmp(argv[i], "--") != 0) return 0;
+  for (int j = i + 2; j < argc - 1; ++j) {
+    if (strcmp(argv[j], "--") == 0) {
+      argv[j] = NULL;
+      baseline->words = argv + i + 1;
+      program->words = argv + j + 1;
       return 1;
     }
   }
@@ -58,11 +94,13 @@ static int SplitCommands(int argc, char** argv, char*** baseline, char*** progra
 }
 
 int main(int argc, char** argv) {
-  char** baseline;
-  char** program;
+  struct Command baseline = {NULL, NULL, 0};
+  struct Command program = {NULL, NULL, 0};
   const int runs = argc > 1 ? atoi(argv[1]) : 0;
-  if (runs < 1 || !SplitCommands(argc, argv, &baseline, &program)) {
-    fprintf(stderr, "usage: alternate_runs RUNS -- BASELINE [ARGUMENTS...] -- PROGRAM [ARGUMENTS...]\n");
+  if (runs < 1 || !ReadCommands(argc, argv, &baseline, &program)) {
+    fprintf(stderr,
+            "usage: alternate_runs RUNS [-i FILE] [-s STATUS] -- BASELINE [ARGUMENTS...] -- "
+            "PROGRAM [ARGUMENTS...]\n");
     return 2;
   }
   double* baselineTimes = malloc((size_t)runs * sizeof(double));
@@ -70,16 +108,16 @@ int main(int argc, char** argv) {
   double* pairRatios = malloc((size_t)runs * sizeof(double));
   if (!baselineTimes || !programTimes || !pairRatios) return 1;
   for (int i = 0; i < kWarmupPairs; ++i) {
-    TimeOneRun(baseline);
-    TimeOneRun(program);
+    TimeOneRun(&baseline);
+    TimeOneRun(&program);
   }
   for (int i = 0; i < runs; ++i) {
     if (i % 2 == 0) {
-      baselineTimes[i] = TimeOneRun(baseline);
-      programTimes[i] = TimeOneRun(program);
+      baselineTimes[i] = TimeOneRun(&baseline);
+      programTimes[i] = TimeOneRun(&program);
     } else {
-      programTimes[i] = TimeOneRun(program);
-      baselineTimes[i] = TimeOneRun(baseline);
+      programTimes[i] = TimeOneRun(&program);
+      baselineTimes[i] = TimeOneRun(&baseline);
     }
     pairRatios[i] = programTimes[i] / baselineTimes[i];
   }

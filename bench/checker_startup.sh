@@ -1,61 +1,87 @@
 #!/usr/bin/env bash
-# Times the checker's per-test cost: the whole process on a small accepted test (two numbers in
-# the output and in the answer, a result file given) against the least that a C checker does
-# (bench/checker_baseline.c: fopen the three files, fscanf two numbers from the output and from
-# the answer, fprintf a three-line result file), both linked the same way, side by side: pairs of
-# runs in alternating order (bench/alternate_runs.c), in a few blocks to show how steady the
-# figure is. Run by hand; CI does not run it.
-#   bench/checker_startup.sh [pairs per block] [blocks]        (default: 5000 3)
+# Times the per-test cost of each checker program, checker, checker-icpc and checker-testlib: the
+# whole process on a small accepted test (two numbers in the output and in the answer) against the
+# least that a C checker does (bench/checker_baseline.c: fopen the three files, fscanf two numbers
+# from the output and from the answer, fprintf a three-line result file), both linked the same
+# way, side by side: pairs of runs in alternating order (bench/alternate_runs.c), in a few blocks
+# to show how steady the figure is. Each program is called as its judges call it: checker and
+# checker-testlib with a result file, checker-icpc with a feedback directory and the output on
+# standard input, accepting with exit status 42. Run by hand; CI does not run it.
+#   bench/checker_startup.sh [pairs per block] [blocks] [program...]
+#                                              (default: 5000 3 checker checker-icpc checker-testlib)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/bench/out"
 pairs="${1:-5000}"
 blocks="${2:-3}"
+programs=("${@:3}")
+((${#programs[@]})) || programs=(checker checker-icpc checker-testlib)
 mkdir -p "$out"
 
 . "$root/bench/side_by_side.sh"
 build_release
-built="$root/build/release/checker/checker"
-linking=$(compile_like "$built" "$root/bench/checker_baseline.c" "$out/checker_baseline" -lm)
+built="$root/build/release/checker"
+linking=$(compile_like "$built/checker" "$root/bench/checker_baseline.c" "$out/checker_baseline" -lm)
 ${CC:-cc} -O2 -o "$out/alternate_runs" "$root/bench/alternate_runs.c"
 
-# The test lives in memory where it can: both programs do the same file work, and a disk shared
-# with other jobs only adds noise to it. Both programs run from copies made alike, because how a
+# The test lives in memory where it can: the programs do the same file work, and a disk shared
+# with other jobs only adds noise to it. All programs run from copies made alike, because how a
 # program file came into the page cache (written by the linker or copied) moves its start-up by
-# more than the two programs differ.
+# more than the programs differ.
 test="$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")"
 trap 'rm -rf "$test"' EXIT
 baseline="$test/checker_baseline"
-checker="$test/checker"
 cp "$out/checker_baseline" "$baseline"
-cp "$built" "$checker"
+for program in "${programs[@]}"; do cp "$built/$program" "$test/$program"; done
+mkdir "$test/feedback"
 : >"$test/input"
 printf '12.345 67.89\n' >"$test/output"
 printf '12.35 67.9\n' >"$test/answer"
-for program in "$baseline" "$checker"; do
-  rm -f "$test/result"
-  "$program" "$test/input" "$test/output" "$test/answer" "$test/result" ||
-    { echo "$(basename "$program") did not accept the test" >&2; exit 1; }
-  echo "$(basename "$program") writes:"
-  sed 's/^/  /' "$test/result"
-done
-echo "both linked $linking; the test is in $test"
+files=("$test/input" "$test/output" "$test/answer")
 
-# The driver and both programs share one processor: a run then never waits for a core to wake
+# How PROGRAM is called: sets options (alternate_runs's options for it) and command.
+call() {
+  case $1 in
+    checker-icpc)
+      options=(-i "$test/output" -s 42)
+      command=("$test/$1" "$test/input" "$test/answer" "$test/feedback") ;;
+    *)
+      options=()
+      command=("$test/$1" "${files[@]}" "$test/result") ;;
+  esac
+}
+
+# What each writes when it accepts, from one run as it is timed.
+for program in checker_baseline "${programs[@]}"; do
+  rm -f "$test/result" "$test/feedback"/*
+  call "$program"
+  "$out/alternate_runs" 1 "${options[@]}" -- /bin/true -- "${command[@]}" >/dev/null ||
+    { echo "$program did not accept the test" >&2; exit 1; }
+  echo "$program writes:"
+  for written in "$test/result" "$test/feedback"/*; do
+    if [ -f "$written" ]; then sed 's/^/  /' "$written"; echo; fi
+  done
+done
+echo "all linked $linking; the test is in $test"
+
+# The driver and the programs share one processor: a run then never waits for a core to wake
 # up elsewhere, which moves a run of half a millisecond by more than the programs differ.
 pin=()
 if command -v taskset >/dev/null; then
   processor=$(taskset -pc $$ | sed 's/.*: //; s/.*[,-]//')
   pin=(taskset -c "$processor")
 fi
-files=("$test/input" "$test/output" "$test/answer" "$test/result")
 echo "load before: $(uptime)"
-for block in $(seq "$blocks"); do
-  echo
-  echo "block $block of $blocks: $pairs pairs${pin:+ on processor $processor}"
-  "${pin[@]}" "$out/alternate_runs" "$pairs" -- "$baseline" "${files[@]}" -- "$checker" "${files[@]}"
+for program in "${programs[@]}"; do
+  call "$program"
+  for block in $(seq "$blocks"); do
+    echo
+    echo "$program, block $block of $blocks: $pairs pairs${pin:+ on processor $processor}"
+    "${pin[@]}" "$out/alternate_runs" "$pairs" "${options[@]}" -- "$baseline" "${files[@]}" \
+      "$test/result" -- "${command[@]}"
+  done
 done
 echo
-echo "target: checker at most 1.0x the baseline"
+echo "target: each program at most 1.0x the baseline"
 echo "load after: $(uptime)"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, asks each installed program for its version, runs the
-# solver and the checker once on the examples, and uninstalls again.
+# solver and each checker program once on the examples, and uninstalls again.
 # Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION "PROGRAM..." EXE_SUFFIX
 #        WITH_MANUAL_PAGES PAGE_SUFFIX [EMULATOR...]
 set -euo pipefail
@@ -15,9 +15,13 @@ prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 quadrect=$prefix/bin/quadrect$suffix checker=$prefix/bin/checker$suffix
 run() { "${emulator[@]}" "$@"; }
+# The judges' conventions fix the call forms of these two, which answer no --version: they are
+# checked by their verdicts on the examples below.
+without_version=" checker-icpc checker-testlib "
 for name in $programs; do
   program=$prefix/bin/$name$suffix
   [ -f "$program" ] && [ -x "$program" ] || fail "${program#"$prefix/"} is not installed as a program"
+  [[ $without_version != *" $name "* ]] || continue
   said=$(run "$program" --version) || fail "$name --version exited with $?"
   [ "$said" = "$name $version" ] || fail "$name --version printed '$said'"
 done
@@ -52,6 +56,24 @@ run "$checker" input.txt wrong.txt answer.txt result.txt 2>/dev/null || status=$
 printf '.Result Number = 1\r\n.Result Description = WA Неверный ответ\r\n.Check Comments = Error in time\r\n' |
   iconv -f UTF-8 -t CP866 >expected.result
 cmp expected.result result.txt || fail "the result file for wrong.txt holds something else"
+
+# The judges' conventions, on read-only copies of the jury's files.
+icpc=$prefix/bin/checker-icpc$suffix testlib=$prefix/bin/checker-testlib$suffix
+chmod a-w input.txt answer.txt
+mkdir feedback
+status=0
+run "$icpc" input.txt answer.txt feedback/ <wrong.txt || status=$?
+[ "$status" -eq 43 ] || fail "checker-icpc gave $status, not 43 (rejected), for wrong.txt"
+grep -q '^time found 3.8 = 3.79999999999999999996$' feedback/judgemessage.txt ||
+  fail "checker-icpc's judgemessage.txt does not show the time found: $(cat feedback/judgemessage.txt)"
+status=0
+run "$icpc" input.txt answer.txt feedback <output.txt || status=$?
+[ "$status" -eq 42 ] || fail "checker-icpc gave $status, not 42 (accepted), for output.txt"
+status=0
+run "$testlib" input.txt wrong.txt answer.txt verdict.xml -appes 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "checker-testlib gave $status, not 1 (wrong answer), for wrong.txt"
+grep -q '^<?xml version="1.0" encoding="utf-8"?><result outcome = "wrong-answer">Error in time' \
+  verdict.xml || fail "checker-testlib's result file holds something else: $(cat verdict.xml)"
 
 # Every installed file goes again, and nothing else in the prefix is touched.
 touch "$prefix/kept"
