@@ -15,13 +15,9 @@ prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 quadrect=$prefix/bin/quadrect$suffix checker=$prefix/bin/checker$suffix
 run() { "${emulator[@]}" "$@"; }
-# The judges' conventions fix the call forms of these two, which answer no --version: they are
-# checked by their verdicts on the examples below.
-without_version=" checker-icpc checker-testlib "
 for name in $programs; do
   program=$prefix/bin/$name$suffix
   [ -f "$program" ] && [ -x "$program" ] || fail "${program#"$prefix/"} is not installed as a program"
-  [[ $without_version != *" $name "* ]] || continue
   said=$(run "$program" --version) || fail "$name --version exited with $?"
   [ "$said" = "$name $version" ] || fail "$name --version printed '$said'"
 done
@@ -64,7 +60,7 @@ mkdir feedback
 status=0
 run "$icpc" input.txt answer.txt feedback/ <wrong.txt || status=$?
 [ "$status" -eq 43 ] || fail "checker-icpc gave $status, not 43 (rejected), for wrong.txt"
-grep -q '^time found 3.8 = 3.79999999999999999996$' feedback/judgemessage.txt ||
+grep -qx 'time found: 3.8 (80-bit value 3.79999999999999999996)' feedback/judgemessage.txt ||
   fail "checker-icpc's judgemessage.txt does not show the time found: $(cat feedback/judgemessage.txt)"
 status=0
 run "$icpc" input.txt answer.txt feedback <output.txt || status=$?
