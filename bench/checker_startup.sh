@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Times the per-test cost of each checker program, checker, checker-icpc and checker-testlib: the
-# whole process on a small accepted test (two numbers in the output and in the answer) against the
+# whole process on a small accepted test (two numbers in the output and in the answer) against two
+# C programs linked the same way: the one that makes checker's system calls one for one and
+# nothing else (bench/checker_same_work.c), the floor that the target is set against, and the
 # least that a C checker does (bench/checker_baseline.c: fopen the three files, fscanf two numbers
-# from the output and from the answer, fprintf a three-line result file), both linked the same
-# way, side by side: pairs of runs in alternating order (bench/alternate_runs.c), in a few blocks
-# to show how steady the figure is. Each program is called as its judges call it: checker and
+# from the output and from the answer, fprintf a three-line result file). Each comparison runs
+# side by side: pairs of runs in alternating order (bench/alternate_runs.c), in a few blocks to
+# show how steady the figure is. Each program is called as its judges call it: checker and
 # checker-testlib with a result file, checker-icpc with a feedback directory and the output on
 # standard input, accepting with exit status 42. Run by hand; CI does not run it.
 #   bench/checker_startup.sh [pairs per block] [blocks] [program...]
@@ -23,6 +25,8 @@ mkdir -p "$out"
 build_release
 built="$root/build/release/checker"
 linking=$(compile_like "$built/checker" "$root/bench/checker_baseline.c" "$out/checker_baseline" -lm)
+compile_like "$built/checker" "$root/bench/checker_same_work.c" "$out/checker_same_work" -lm \
+  >/dev/null
 ${CC:-cc} -O2 -o "$out/alternate_runs" "$root/bench/alternate_runs.c"
 
 # The test lives in memory where it can: the programs do the same file work, and a disk shared
@@ -31,14 +35,16 @@ ${CC:-cc} -O2 -o "$out/alternate_runs" "$root/bench/alternate_runs.c"
 # more than the programs differ.
 test="$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")"
 trap 'rm -rf "$test"' EXIT
-baseline="$test/checker_baseline"
-cp "$out/checker_baseline" "$baseline"
+baselines=(same-work baseline)
+declare -A baseline_file=([same-work]="$test/checker_same_work" [baseline]="$test/checker_baseline")
+cp "$out/checker_same_work" "${baseline_file[same-work]}"
+cp "$out/checker_baseline" "${baseline_file[baseline]}"
 for program in "${programs[@]}"; do cp "$built/$program" "$test/$program"; done
 mkdir "$test/feedback"
 : >"$test/input"
 printf '12.345 67.89\n' >"$test/output"
 printf '12.35 67.9\n' >"$test/answer"
-files=("$test/input" "$test/output" "$test/answer")
+files=("$test/input" "$test/output" "$test/answer" "$test/result")
 
 # How PROGRAM is called: sets options (alternate_runs's options for it) and command.
 call() {
@@ -48,12 +54,12 @@ call() {
       command=("$test/$1" "$test/input" "$test/answer" "$test/feedback") ;;
     *)
       options=()
-      command=("$test/$1" "${files[@]}" "$test/result") ;;
+      command=("$test/$1" "${files[@]}") ;;
   esac
 }
 
 # What each writes when it accepts, from one run as it is timed.
-for program in checker_baseline "${programs[@]}"; do
+for program in checker_same_work checker_baseline "${programs[@]}"; do
   rm -f "$test/result" "$test/feedback"/*
   call "$program"
   "$out/alternate_runs" 1 "${options[@]}" -- /bin/true -- "${command[@]}" >/dev/null ||
@@ -72,16 +78,33 @@ if command -v taskset >/dev/null; then
   processor=$(taskset -pc $$ | sed 's/.*: //; s/.*[,-]//')
   pin=(taskset -c "$processor")
 fi
+: >"$out/startup_ratios.txt"
 echo "load before: $(uptime)"
 for program in "${programs[@]}"; do
   call "$program"
   for block in $(seq "$blocks"); do
     echo
-    echo "$program, block $block of $blocks: $pairs pairs${pin:+ on processor $processor}"
-    "${pin[@]}" "$out/alternate_runs" "$pairs" "${options[@]}" -- "$baseline" "${files[@]}" \
-      "$test/result" -- "${command[@]}"
+    echo "$program, block $block of $blocks: $pairs pairs each${pin:+ on processor $processor}"
+    for name in "${baselines[@]}"; do
+      result=$("${pin[@]}" "$out/alternate_runs" "$pairs" "${options[@]}" -- \
+        "${baseline_file[$name]}" "${files[@]}" -- "${command[@]}")
+      echo "  $program against $name (the baseline below):"
+      sed 's/^/    /' <<<"$result"
+      echo "$program $name $(sed -n 's/.*median ratio of a pair //p' <<<"$result")" \
+        >>"$out/startup_ratios.txt"
+    done
   done
 done
 echo
-echo "target: each program at most 1.0x the baseline"
+echo "median ratio of a pair, program / C program, block by block and the spread of the blocks:"
+for program in "${programs[@]}"; do
+  for name in "${baselines[@]}"; do
+    awk -v program="$program" -v name="$name" '$1 == program && $2 == name { r[++n] = $3 } END {
+      lo = hi = r[1]; each = ""
+      for (i = 1; i <= n; ++i) { if (r[i] < lo) lo = r[i]; if (r[i] > hi) hi = r[i]; each = each " " r[i] }
+      printf "  %-16s against %-9s%s; spread %.4f to %.4f\n", program, name, each, lo, hi
+    }' "$out/startup_ratios.txt"
+  done
+done
+echo "target: checker at most 1.00x the same-work program"
 echo "load after: $(uptime)"

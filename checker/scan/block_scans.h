@@ -30,3 +30,9 @@ std::size_t CountSeparatorBlocksSsse3(const std::uint8_t* bytes, std::size_t siz
 
 // x86-64 only, for processors that report AVX2.
 std::size_t CountSeparatorBlocksAvx2(const std::uint8_t* bytes, std::size_t size);
+
+// Whether this processor runs the SSSE3 and the AVX2 variant. The processor is asked directly
+// when a scan is chosen: __builtin_cpu_supports would link in a start-up routine that puts a
+// dozen questions to the processor in every run, each about a microsecond under virtualisation.
+bool ProcessorRunsSsse3();
+bool ProcessorRunsAvx2();

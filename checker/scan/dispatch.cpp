@@ -17,24 +17,12 @@ bool Always() {
   return true;
 }
 
-#if defined(CHECKER_SCAN_X86_64)
-bool HasSsse3() {
-  return __builtin_cpu_supports("ssse3");
-}
-#endif
-
-#if defined(CHECKER_SCAN_AVX2)
-bool HasAvx2() {
-  return __builtin_cpu_supports("avx2");
-}
-#endif
-
 constexpr Candidate kCandidates[] = {
 #if defined(CHECKER_SCAN_AVX2)
-    {{"avx2", CountSeparatorBlocksAvx2}, HasAvx2},
+    {{"avx2", CountSeparatorBlocksAvx2}, ProcessorRunsAvx2},
 #endif
 #if defined(CHECKER_SCAN_X86_64)
-    {{"ssse3", CountSeparatorBlocksSsse3}, HasSsse3},
+    {{"ssse3", CountSeparatorBlocksSsse3}, ProcessorRunsSsse3},
     {{"sse2", CountSeparatorBlocksSse2}, Always},
 #endif
     {{"portable", CountSeparatorBlocksPortable}, Always},
@@ -62,6 +50,12 @@ std::size_t CountLeadingSeparatorsWith(const SeparatorScan& scan, const std::uin
   return count;
 }
 
+// A run shorter than a block, as most are, is counted byte by byte before any scan is chosen:
+// choosing one asks the processor what it runs, which costs more than such a run.
 std::size_t CountLeadingSeparators(const std::uint8_t* bytes, std::size_t size) {
-  return CountLeadingSeparatorsWith(UsableSeparatorScans().front(), bytes, size);
+  std::size_t count = 0;
+  while (count < size && count < kScanBlock && IsSeparatorByte(bytes[count])) ++count;
+  if (count < kScanBlock) return count;
+  return count +
+         CountLeadingSeparatorsWith(UsableSeparatorScans().front(), bytes + count, size - count);
 }

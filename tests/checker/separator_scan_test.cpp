@@ -106,4 +106,18 @@ TEST(SeparatorScan, AgreesWithTheRuleOnRandomMixtures) {
   }
 }
 
+// The count the streams use, which takes a run shorter than a block byte by byte and hands a
+// longer one to the chosen scan: runs of every length, ended by a byte or by the end of the bytes.
+TEST(SeparatorScan, TheStreamsCountAgreesOnRunsOfEveryLength) {
+  std::mt19937 random(7);
+  for (const std::size_t length : RunLengths()) {
+    std::vector<std::uint8_t> bytes(length + 1 + random() % 300);
+    FillWithSeparators(bytes, random);
+    bytes[length] = 'x';
+    ASSERT_EQ(CountLeadingSeparators(bytes.data(), bytes.size()), length) << "run " << length;
+    ASSERT_EQ(CountLeadingSeparators(bytes.data(), length), length)
+        << "run " << length << " to the end";
+  }
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cpuid.h>
 #include <immintrin.h>
 
 #include "scan/block_scans.h"
@@ -21,4 +22,17 @@ __attribute__((target("avx2"))) bool IsSeparatorBlockAvx2(const std::uint8_t* bl
 __attribute__((target("avx2"))) std::size_t CountSeparatorBlocksAvx2(const std::uint8_t* bytes,
                                                                      std::size_t size) {
   return CountWholeSeparatorBlocks<IsSeparatorBlockAvx2>(bytes, size);
+}
+
+// The system must save the vector registers whole as well: XCR0's SSE and AVX state bits.
+bool ProcessorRunsAvx2() {
+  constexpr unsigned kSseAndAvxState = 6;
+  unsigned eax, ebx, ecx, edx;
+  if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx) || (ecx & bit_OSXSAVE) == 0 || (ecx & bit_AVX) == 0) {
+    return false;
+  }
+  unsigned xcr0, xcr0High;
+  __asm__("xgetbv" : "=a"(xcr0), "=d"(xcr0High) : "c"(0));
+  return (xcr0 & kSseAndAvxState) == kSseAndAvxState &&
+         __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) && (ebx & bit_AVX2) != 0;
 }

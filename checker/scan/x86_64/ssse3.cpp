@@ -1,3 +1,4 @@
+#include <cpuid.h>
 #include <tmmintrin.h>
 
 #include "scan/block_scans.h"
@@ -21,4 +22,9 @@ __attribute__((target("ssse3"))) bool IsSeparatorBlockSsse3(const std::uint8_t* 
 __attribute__((target("ssse3"))) std::size_t CountSeparatorBlocksSsse3(const std::uint8_t* bytes,
                                                                        std::size_t size) {
   return CountWholeSeparatorBlocks<IsSeparatorBlockSsse3>(bytes, size);
+}
+
+bool ProcessorRunsSsse3() {
+  unsigned eax, ebx, ecx, edx;
+  return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_SSSE3) != 0;
 }

@@ -40,6 +40,7 @@
 #include <vector>
 
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <emmintrin.h>
 #include <immintrin.h>
 #include <tmmintrin.h>
@@ -854,6 +855,12 @@ std::size_t CountSeparatorBlocksSsse3(const std::uint8_t* bytes, std::size_t siz
 
 // x86-64 only, for processors that report AVX2.
 std::size_t CountSeparatorBlocksAvx2(const std::uint8_t* bytes, std::size_t size);
+
+// Whether this processor runs the SSSE3 and the AVX2 variant. The processor is asked directly
+// when a scan is chosen: __builtin_cpu_supports would link in a start-up routine that puts a
+// dozen questions to the processor in every run, each about a microsecond under virtualisation.
+bool ProcessorRunsSsse3();
+bool ProcessorRunsAvx2();
 
 // -------------------------------------------------------------------------------------------------
 // checker/platform/command_line.h
@@ -2279,24 +2286,12 @@ bool Always() {
   return true;
 }
 
-#if defined(CHECKER_SCAN_X86_64)
-bool HasSsse3() {
-  return __builtin_cpu_supports("ssse3");
-}
-#endif
-
-#if defined(CHECKER_SCAN_AVX2)
-bool HasAvx2() {
-  return __builtin_cpu_supports("avx2");
-}
-#endif
-
 constexpr Candidate kCandidates[] = {
 #if defined(CHECKER_SCAN_AVX2)
-    {{"avx2", CountSeparatorBlocksAvx2}, HasAvx2},
+    {{"avx2", CountSeparatorBlocksAvx2}, ProcessorRunsAvx2},
 #endif
 #if defined(CHECKER_SCAN_X86_64)
-    {{"ssse3", CountSeparatorBlocksSsse3}, HasSsse3},
+    {{"ssse3", CountSeparatorBlocksSsse3}, ProcessorRunsSsse3},
     {{"sse2", CountSeparatorBlocksSse2}, Always},
 #endif
     {{"portable", CountSeparatorBlocksPortable}, Always},
@@ -2324,8 +2319,14 @@ std::size_t CountLeadingSeparatorsWith(const SeparatorScan& scan, const std::uin
   return count;
 }
 
+// A run shorter than a block, as most are, is counted byte by byte before any scan is chosen:
+// choosing one asks the processor what it runs, which costs more than such a run.
 std::size_t CountLeadingSeparators(const std::uint8_t* bytes, std::size_t size) {
-  return CountLeadingSeparatorsWith(UsableSeparatorScans().front(), bytes, size);
+  std::size_t count = 0;
+  while (count < size && count < kScanBlock && IsSeparatorByte(bytes[count])) ++count;
+  if (count < kScanBlock) return count;
+  return count +
+         CountLeadingSeparatorsWith(UsableSeparatorScans().front(), bytes + count, size - count);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -2881,6 +2882,11 @@ __attribute__((target("ssse3"))) std::size_t CountSeparatorBlocksSsse3(const std
   return CountWholeSeparatorBlocks<IsSeparatorBlockSsse3>(bytes, size);
 }
 
+bool ProcessorRunsSsse3() {
+  unsigned eax, ebx, ecx, edx;
+  return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_SSSE3) != 0;
+}
+
 // -------------------------------------------------------------------------------------------------
 // checker/scan/x86_64/avx2.cpp
 
@@ -2902,6 +2908,19 @@ __attribute__((target("avx2"))) bool IsSeparatorBlockAvx2(const std::uint8_t* bl
 __attribute__((target("avx2"))) std::size_t CountSeparatorBlocksAvx2(const std::uint8_t* bytes,
                                                                      std::size_t size) {
   return CountWholeSeparatorBlocks<IsSeparatorBlockAvx2>(bytes, size);
+}
+
+// The system must save the vector registers whole as well: XCR0's SSE and AVX state bits.
+bool ProcessorRunsAvx2() {
+  constexpr unsigned kSseAndAvxState = 6;
+  unsigned eax, ebx, ecx, edx;
+  if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx) || (ecx & bit_OSXSAVE) == 0 || (ecx & bit_AVX) == 0) {
+    return false;
+  }
+  unsigned xcr0, xcr0High;
+  __asm__("xgetbv" : "=a"(xcr0), "=d"(xcr0High) : "c"(0));
+  return (xcr0 & kSseAndAvxState) == kSseAndAvxState &&
+         __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) && (ebx & bit_AVX2) != 0;
 }
 
 #endif  // defined(__x86_64__)
