@@ -96,8 +96,8 @@ ProcessRun RunInChild(const std::function<void()>& body, std::string_view input)
     dup2(input_file, STDIN_FILENO);
     dup2(output_pipe[1], STDOUT_FILENO);
     dup2(error_pipe[1], STDERR_FILENO);
-    for (const int descriptor : {input_file, output_pipe[0], output_pipe[1], error_pipe[0],
-                                 error_pipe[1]}) {
+    for (const int descriptor :
+         {input_file, output_pipe[0], output_pipe[1], error_pipe[0], error_pipe[1]}) {
       close(descriptor);
     }
     signal(SIGINT, SIG_DFL);
