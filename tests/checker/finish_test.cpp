@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{0, 0, ConsoleLine(kAccepted, "note"), 0, kAccepted},
         CodeCase{2, 2, PresentationError("note"), 2, kPresentationError},
         CodeCase{3, 5, Failure(kInvalidCode), {}, ""},
-        CodeCase{4, 5, Failure(kInvalidCode), {}, ""}, CodeCase{5, 5, Failure("note"), {}, ""},
+        CodeCase{4, 5, Failure(kInvalidCode), {}, ""},  // 3 and 4 are no result codes
+        CodeCase{5, 5, Failure("note"), {}, ""},
         CodeCase{6, 6, ConsoleLine("PC" + kPartial, "note"), 6, "PC" + kPartial},
         CodeCase{7, 7, ConsoleLine("PC1" + kPartial, "note"), 7, "PC1" + kPartial},
         CodeCase{127, 127, ConsoleLine("PC121" + kPartial, "note"), 127, "PC121" + kPartial},
