@@ -6,9 +6,12 @@
 
 #include "check_streams.h"
 #include "child_process.h"
+#include "expected_texts.h"
 #include "platform/console.h"
 
 namespace {
+
+using namespace expected;
 
 // Taking a byte at the end fails the check, naming the file unless it is the contestant's output.
 TEST(TakeCharAtEnd, FailsInEveryRole) {
@@ -21,7 +24,7 @@ TEST(TakeCharAtEnd, FailsInEveryRole) {
     TakeChar(outputStream);
   });
   EXPECT_EQ(output.exit_code, 5);
-  EXPECT_EQ(output.console, "ОШИБКА Чтение после конца файла \r\n");
+  EXPECT_EQ(output.console, Failure(kReadAfterEnd));
 
   // An answer file that did not open is empty from the start.
   const ChildResult answer = RunDetached([] {
@@ -30,7 +33,7 @@ TEST(TakeCharAtEnd, FailsInEveryRole) {
     PeekOrFail(answerStream);
   });
   EXPECT_EQ(answer.exit_code, 5);
-  EXPECT_EQ(answer.console, "ОШИБКА Чтение после конца файла (no such file) \r\n");
+  EXPECT_EQ(answer.console, Failure(kReadAfterEnd + " (no such file)"));
 }
 
 TEST(SkipChars, StopsAtTheFirstByteOutsideTheSetAndAtEndMark) {

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "child_process.h"
+#include "expected_texts.h"
 
 namespace {
 
+using namespace expected;
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 struct Row {
@@ -37,29 +39,6 @@ Files OutputAndAnswer(std::string output, std::string answer) {
 
 std::string Repeated(char c, std::size_t count) {
   return std::string(count, c);
-}
-
-const std::string kUsage = "Тестирующая программа должна вызываться со следующими параметрами:\r\n";
-const std::string kUsageTail = " <input file> <output file> <answer file> [<result file>]";
-const std::string kOk = "ok  \r\n";
-const std::string kExtra = "PE Неверный формат вывода Лишняя информация в выходном файле \r\n";
-const std::string kWrongDistance = "WA Неверный ответ Error in distance \r\n";
-const std::string kWrongTime = "WA Неверный ответ Error in time \r\n";
-const std::string kUnexpectedEnd = "Неожиданный конец файла, ожидалось вещественное число";
-const std::string kTooLong = "Слишком длинная строка во входном файле";
-
-std::string PresentationError(const std::string& comment) {
-  return "PE Неверный формат вывода " + comment + " \r\n";
-}
-std::string Failure(const std::string& comment) {
-  return "ОШИБКА " + comment + " \r\n";
-}
-std::string NotAReal(const std::string& word) {
-  return "Вместо \"" + word + "\" ожидалось вещественное число";
-}
-std::string ResultLines(int number, const std::string& description, const std::string& comment) {
-  return ".Result Number = " + std::to_string(number) + "\r\n.Result Description = " + description +
-         "\r\n.Check Comments = " + comment + "\r\n";
 }
 
 // A path of about 300 characters, in directories since one name holds at most 255.
@@ -94,52 +73,72 @@ constexpr std::size_t kSecondReadEnd = kFirstRead + kBuffer;
 std::vector<Row> Rows() {
   return {
       // Verdicts.
-      {"accepted", OutputAndAnswer("3 4\n", "3 4\n"), kThreeFiles, 0, {}, kOk},
+      {"accepted", OutputAndAnswer("3 4\n", "3 4\n"), kThreeFiles, 0, {}, Accepted()},
       {"accepted_with_trailing_separators",
        OutputAndAnswer("3\t4 \r\n\n  \t", "3 4"),
        kThreeFiles,
        0,
        {},
-       kOk},
-      {"accepted_below_and_above", OutputAndAnswer("0.985 1.015", "1 1"), kThreeFiles, 0, {}, kOk},
-      {"accepted_without_input_file", {{"out", "3 4"}, {"ans", "3 4"}}, kThreeFiles, 0, {}, kOk},
+       Accepted()},
+      {"accepted_below_and_above",
+       OutputAndAnswer("0.985 1.015", "1 1"),
+       kThreeFiles,
+       0,
+       {},
+       Accepted()},
+      {"accepted_without_input_file",
+       {{"out", "3 4"}, {"ans", "3 4"}},
+       kThreeFiles,
+       0,
+       {},
+       Accepted()},
       {"input_file_not_read",
        {{"in", "x y z"}, {"out", "3 4"}, {"ans", "3 4 not read"}},
        kThreeFiles,
        0,
        {},
-       kOk},
+       Accepted()},
       {"extra_word_downgrades_acceptance",
        OutputAndAnswer("3 4 x", "3 4"),
        kThreeFiles,
        2,
        {},
-       kExtra},
+       PresentationError(kExtraOutput)},
       {"form_feed_after_numbers_is_extra",
        OutputAndAnswer("3 4 \f", "3 4"),
        kThreeFiles,
        2,
        {},
-       kExtra},
-      {"wrong_distance_first", OutputAndAnswer("9 9", "5 7"), kThreeFiles, 1, {}, kWrongDistance},
-      {"wrong_time", OutputAndAnswer("5.01 9", "5 7"), kThreeFiles, 1, {}, kWrongTime},
+       PresentationError(kExtraOutput)},
+      {"wrong_distance_first",
+       OutputAndAnswer("9 9", "5 7"),
+       kThreeFiles,
+       1,
+       {},
+       WrongAnswer(kErrorInDistance)},
+      {"wrong_time",
+       OutputAndAnswer("5.01 9", "5 7"),
+       kThreeFiles,
+       1,
+       {},
+       WrongAnswer(kErrorInTime)},
       {"wrong_time_ignores_extra_word",
        OutputAndAnswer("3 9 x", "3 4"),
        kThreeFiles,
        1,
        {},
-       kWrongTime},
+       WrongAnswer(kErrorInTime)},
       {"accepted_into_result_file", OutputAndAnswer("3 4", "3 4"), kWithResult, 0,
-       ResultLines(0, "ok", ""), ""},
+       ResultLines(0, kAccepted, ""), ""},
       {"wrong_answer_into_result_file", OutputAndAnswer("9 9", "5 7"), kWithResult, 0,
-       ResultLines(1, "WA Неверный ответ", "Error in distance"), ""},
+       ResultLines(1, kWrongAnswer, kErrorInDistance), ""},
       {"extra_word_into_result_file", OutputAndAnswer("3 4 x", "3 4"), kWithResult, 0,
-       ResultLines(2, "PE Неверный формат вывода", "Лишняя информация в выходном файле"), ""},
+       ResultLines(2, kPresentationError, kExtraOutput), ""},
       {"earlier_longer_verdict_replaced_whole",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", Repeated('x', 300)}},
        kWithResult,
        0,
-       ResultLines(0, "ok", ""),
+       ResultLines(0, kAccepted, ""),
        ""},
       {"earlier_verdict_gone_after_a_failure",
        {{"in", ""}, {"out", "3 4"}, {"res", Repeated('x', 300)}},
@@ -149,32 +148,42 @@ std::vector<Row> Rows() {
        Failure(kUnexpectedEnd + " (ans)")},
 
       // The tolerance, judged on extended values.
-      {"difference_equal_to_tolerance", OutputAndAnswer("0.02 0", "0 0"), kThreeFiles, 0, {}, kOk},
-      {"one_against_1_02_accepted", OutputAndAnswer("1.02 0", "1.00 0"), kThreeFiles, 0, {}, kOk},
+      {"difference_equal_to_tolerance",
+       OutputAndAnswer("0.02 0", "0 0"),
+       kThreeFiles,
+       0,
+       {},
+       Accepted()},
+      {"one_against_1_02_accepted",
+       OutputAndAnswer("1.02 0", "1.00 0"),
+       kThreeFiles,
+       0,
+       {},
+       Accepted()},
       {"ten_against_10_02_rejected",
        OutputAndAnswer("10.02 0", "10.00 0"),
        kThreeFiles,
        1,
        {},
-       kWrongDistance},
+       WrongAnswer(kErrorInDistance)},
       {"time_just_beyond_tolerance",
        OutputAndAnswer("0 0.0200000000000000001", "0 0"),
        kThreeFiles,
        1,
        {},
-       kWrongTime},
+       WrongAnswer(kErrorInTime)},
       {"distance_difference_beyond_range",
        OutputAndAnswer("-1e4932 0", "1e4932 0"),
        kThreeFiles,
        1,
        {},
-       kWrongDistance},
+       WrongAnswer(kErrorInDistance)},
       {"time_difference_beyond_range",
        OutputAndAnswer("0 1.1e4932", "0 -1.1e4932"),
        kThreeFiles,
        1,
        {},
-       kWrongTime},
+       WrongAnswer(kErrorInTime)},
 
       // Missing and unreadable files.
       {"output_missing",
@@ -182,18 +191,18 @@ std::vector<Row> Rows() {
        kThreeFiles,
        2,
        {},
-       PresentationError("Отсутствует файл out")},
+       PresentationError(kMissingFile + "out")},
       {"output_and_answer_missing",
        {{"in", ""}},
        kThreeFiles,
        2,
        {},
-       PresentationError("Отсутствует файл out")},
+       PresentationError(kMissingFile + "out")},
       {"output_missing_into_result_file",
        {{"in", ""}},
        kWithResult,
        0,
-       ResultLines(2, "PE Неверный формат вывода", "Отсутствует файл out"),
+       ResultLines(2, kPresentationError, kMissingFile + "out"),
        ""},
       {"output_is_the_null_device",
        {{"in", ""}, {"ans", "3 4"}},
@@ -218,31 +227,31 @@ std::vector<Row> Rows() {
        kThreeFiles,
        5,
        {},
-       Failure("Ошибка открытия файла out")},
+       Failure(kOpenError + "out")},
       {"input_is_a_directory",
        {{"in/file", ""}, {"out", "3 4"}, {"ans", "3 4"}},
        kThreeFiles,
        5,
        {},
-       Failure("Ошибка открытия файла in")},
+       Failure(kOpenError + "in")},
       {"answer_opens_only_for_reading",
        {{"in", ""}, {"out", "3 4"}},
        {"in", "out", "/sys/kernel/uevent_seqnum"},
        5,
        {},
-       Failure("Ошибка открытия файла /sys/kernel/uevent_seqnum")},
+       Failure(kOpenError + "/sys/kernel/uevent_seqnum")},
       {"output_read_fails",
        {{"in", ""}, {"ans", "3 4"}},
        {"in", "/proc/self/mem", "ans"},
        5,
        {},
-       Failure("Ошибка чтения файла")},
+       Failure(kReadError)},
       {"answer_read_fails",
        {{"in", ""}, {"out", "3 4"}},
        {"in", "out", "/proc/self/mem"},
        5,
        {},
-       Failure("Ошибка чтения файла (/proc/self/mem)")},
+       Failure(kReadError + " (/proc/self/mem)")},
 
       // Numbers that are not there or are not reals.
       {"output_empty",
@@ -300,7 +309,7 @@ std::vector<Row> Rows() {
        kThreeFiles,
        0,
        {},
-       kOk},
+       Accepted()},
       {"end_mark_before_second_number",
        OutputAndAnswer("1.5\x1A"
                        "2.5",
@@ -348,49 +357,59 @@ std::vector<Row> Rows() {
        kThreeFiles,
        0,
        {},
-       kOk},
-      {"line_feed_alone", OutputAndAnswer("3\n4", "3 4"), kThreeFiles, 0, {}, kOk},
-      {"carriage_return_alone", OutputAndAnswer("3\r4", "3 4"), kThreeFiles, 0, {}, kOk},
+       Accepted()},
+      {"line_feed_alone", OutputAndAnswer("3\n4", "3 4"), kThreeFiles, 0, {}, Accepted()},
+      {"carriage_return_alone", OutputAndAnswer("3\r4", "3 4"), kThreeFiles, 0, {}, Accepted()},
 
       // Words of 255 and 256 bytes, and the texts cut at 255 characters.
-      {"output_word_of_255", OutputAndAnswer(kWord255 + " 4", "3 4"), kThreeFiles, 0, {}, kOk},
-      {"answer_word_of_255", OutputAndAnswer("3 4", kWord255 + " 4"), kThreeFiles, 0, {}, kOk},
+      {"output_word_of_255",
+       OutputAndAnswer(kWord255 + " 4", "3 4"),
+       kThreeFiles,
+       0,
+       {},
+       Accepted()},
+      {"answer_word_of_255",
+       OutputAndAnswer("3 4", kWord255 + " 4"),
+       kThreeFiles,
+       0,
+       {},
+       Accepted()},
       {"output_word_of_256",
        OutputAndAnswer(kWord256 + " 4", "3 4"),
        kThreeFiles,
        2,
        {},
-       PresentationError(kTooLong)},
+       PresentationError(kLineTooLong)},
       {"answer_word_of_256",
        OutputAndAnswer("3 4", kWord256 + " 4"),
        kThreeFiles,
        5,
        {},
-       Failure(kTooLong + " (ans)")},
+       Failure(kLineTooLong + " (ans)")},
       {"long_output_word_message_cut",
        OutputAndAnswer(Repeated('x', 255) + " 4", "3 4"),
        kThreeFiles,
        2,
        {},
-       CutConsoleLine("PE Неверный формат вывода", "Вместо \"" + Repeated('x', 247))},
+       CutConsoleLine(kPresentationError, NotAReal(Repeated('x', 255)))},
       {"long_answer_word_message_cut_before_name",
        OutputAndAnswer("3 4", Repeated('x', 250)),
        kThreeFiles,
        5,
        {},
-       CutConsoleLine("ОШИБКА", "Вместо \"" + Repeated('x', 247))},
+       CutConsoleLine(kFailure, NotAReal(Repeated('x', 250)) + " (ans)")},
       {"answer_name_cut_in_message",
        {{"in", ""}, {"out", "3 4"}},
        {"in", "out", kLongPath},
        5,
        {},
-       CutConsoleLine("ОШИБКА", FirstCharacters(kUnexpectedEnd + " (" + kLongPath, 255))},
+       CutConsoleLine(kFailure, FirstCharacters(kUnexpectedEnd + " (" + kLongPath, 255))},
       {"answer_read_by_its_whole_long_name",
        {{"in", ""}, {"out", "3 4"}, {kLongPath, "3 4"}},
        {"in", "out", kLongPath},
        0,
        {},
-       kOk},
+       Accepted()},
 
       // Reading across the large buffer: runs of separators, numbers and words on its edge.
       {"extra_word_after_a_long_run_of_blanks",
@@ -398,31 +417,31 @@ std::vector<Row> Rows() {
        kThreeFiles,
        2,
        {},
-       kExtra},
+       PresentationError(kExtraOutput)},
       {"end_mark_after_a_long_run_of_blanks",
        OutputAndAnswer("3 4" + Repeated('\n', kBuffer + 5) + "\x1A x", "3 4"),
        kThreeFiles,
        0,
        {},
-       kOk},
+       Accepted()},
       {"word_across_the_first_read_edge",
        OutputAndAnswer(Repeated(' ', kFirstRead - 1) + "12 4", "12 4"),
        kThreeFiles,
        0,
        {},
-       kOk},
+       Accepted()},
       {"word_across_the_buffer_edge",
        OutputAndAnswer(Repeated(' ', kSecondReadEnd - 1) + "12 4", "12 4"),
        kThreeFiles,
        0,
        {},
-       kOk},
+       Accepted()},
       {"number_just_after_the_buffer_edge",
        OutputAndAnswer(Repeated('\t', kSecondReadEnd) + "12 4", "12 5"),
        kThreeFiles,
        1,
        {},
-       kWrongTime},
+       WrongAnswer(kErrorInTime)},
 
       // The result file that cannot be written.
       {"result_file_in_missing_directory",
@@ -430,7 +449,7 @@ std::vector<Row> Rows() {
        {"in", "out", "ans", "nowhere/res"},
        5,
        {},
-       Failure("Невозможно создать файл с результатом проверки nowhere/res")},
+       Failure(kCannotWriteResult + "nowhere/res")},
       {"result_file_is_the_null_device",
        OutputAndAnswer("3 4", "3 4"),
        {"in", "out", "ans", NullDevice()},
@@ -442,7 +461,7 @@ std::vector<Row> Rows() {
        {"in", "out", "ans", "/dev/full"},
        5,
        {},
-       Failure("Невозможно создать файл с результатом проверки /dev/full")},
+       Failure(kCannotWriteResult + "/dev/full")},
 
       // The command line.
       {"parameters_split_at_blanks_and_controls",
@@ -450,78 +469,79 @@ std::vector<Row> Rows() {
        {" in\t", "", "out  ans\n"},
        0,
        {},
-       kOk},
+       Accepted()},
       {"quote_is_an_ordinary_character",
        {{"\"in", ""}, {"out\"", "3 4"}, {"ans", "3 4"}},
        {"\"in out\"", "ans", "res"},
        0,
-       ResultLines(0, "ok", ""),
+       ResultLines(0, kAccepted, ""),
        ""},
       {"result_name_shown_as_its_own_text",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"Рез/x", ""}},
        {"in", "out", "ans", "Рез"},
        5,
        {},
-       Failure("Невозможно создать файл с результатом проверки Рез")},
+       Failure(kCannotWriteResult + "Рез")},
       {"quoted_name_is_two_parameters",
        {{"in", ""}, {"ans", "3 4"}},
        {"\"in out\"", "ans"},
        2,
        {},
-       PresentationError("Отсутствует файл out\"")},
-      {"usage_without_parameters", {}, {}, 5, {}, Failure(kUsage + "checker" + kUsageTail)},
+       PresentationError(kMissingFile + "out\"")},
+      {"usage_without_parameters", {}, {}, 5, {}, Failure(kUsageHeading + "checker" + kUsageTail)},
       {"parameters_after_the_end_of_options",
        OutputAndAnswer("3 4", "3 4"),
        {"--", "in", "out", "ans", "res"},
        0,
-       ResultLines(0, "ok", ""),
+       ResultLines(0, kAccepted, ""),
        ""},
       {"usage_for_a_mistyped_option",
        OutputAndAnswer("3 4", "3 4"),
        {"-x", "in", "out", "ans"},
        5,
        {},
-       Failure(kUsage + "checker" + kUsageTail)},
+       Failure(kUsageHeading + "checker" + kUsageTail)},
       {"parameter_with_a_dash_that_names_a_file",
        {{"-in", ""}, {"out", "3 4"}, {"ans", "3 4"}},
        {"-in", "out", "ans"},
        0,
        {},
-       kOk},
+       Accepted()},
       {"usage_with_two_parameters",
        {},
        {"A.IN", "A.OUT"},
        5,
        {},
-       Failure(kUsage + "CHECK.EXE" + kUsageTail),
+       Failure(kUsageHeading + "CHECK.EXE" + kUsageTail),
        "C:\\JUDGE\\CHECK.EXE"},
       {"usage_with_five_parameters",
        OutputAndAnswer("3 4", "3 4"),
        {"in", "out", "ans", "res", "more"},
        5,
        {},
-       Failure(kUsage + "checker" + kUsageTail)},
+       Failure(kUsageHeading + "checker" + kUsageTail)},
       {"usage_keeps_slashes_and_colons",
        {},
        {"a"},
        5,
        {},
-       Failure(kUsage + "x:/y.exe" + kUsageTail),
+       Failure(kUsageHeading + "x:/y.exe" + kUsageTail),
        "D:\\tools\\x:/y.exe"},
       {"usage_with_path_without_backslash",
        {},
        {"a"},
        5,
        {},
-       Failure(kUsage + "/usr/local/bin/checker" + kUsageTail),
+       Failure(kUsageHeading + "/usr/local/bin/checker" + kUsageTail),
        "/usr/local/bin/checker"},
-      {"usage_with_empty_program_path", {}, {"a"}, 5, {}, Failure(kUsage + kUsageTail), ""},
+      {"usage_with_empty_program_path", {}, {"a"}, 5, {}, Failure(kUsageHeading + kUsageTail), ""},
       {"usage_with_long_program_path_cut",
        {},
        {"a"},
        5,
        {},
-       CutConsoleLine("ОШИБКА", FirstCharacters(kUsage + Repeated('p', 200) + kUsageTail, 255)),
+       CutConsoleLine(kFailure,
+                      FirstCharacters(kUsageHeading + Repeated('p', 200) + kUsageTail, 255)),
        Repeated('p', 200)},
   };
 }
@@ -563,7 +583,7 @@ TEST_P(CheckerRun, ShowsTheVerdict) {
 // The verdict of a row in every judge convention: checker's exit codes, and its result file's first
 // line where it wrote one; the problem-package validator's 42 and 43, and 1 for a failure;
 // testlib's 0 to 3.
-enum Verdict { kAccepted, kWrongAnswer, kPresentationError, kFailure };
+enum class Verdict { kAccepted, kWrongAnswer, kPresentationError, kFailure };
 
 struct ConventionCodes {
   std::string name;
@@ -574,7 +594,7 @@ const ConventionCodes kIcpc{"checker-icpc", {42, 43, 43, 1}};
 const ConventionCodes kTestlib{"checker-testlib", {0, 1, 2, 3}};
 
 std::optional<Verdict> VerdictOf(int checker_exit_code, const std::optional<std::string>& result) {
-  if (checker_exit_code == 5) return kFailure;
+  if (checker_exit_code == 5) return Verdict::kFailure;
   const int code = result ? std::stoi(result->substr(std::string(".Result Number = ").size()))
                           : checker_exit_code;
   if (code < 0 || code > 2) return std::nullopt;
@@ -593,15 +613,15 @@ struct Elsewhere {
 const std::map<std::string, Elsewhere> kElsewhere = {
     // Without the probe, a directory opens for reading and then fails to read; standard input
     // that is a directory is nothing a judge gives, nor every platform.
-    {"output_is_a_directory", {std::nullopt, kFailure}},
+    {"output_is_a_directory", {std::nullopt, Verdict::kFailure}},
     // Without the probe, an input that is a directory fails its first read, which its opening
     // makes.
-    {"input_is_a_directory", {kFailure, kFailure}},
+    {"input_is_a_directory", {Verdict::kFailure, Verdict::kFailure}},
     // Standard input that is /proc/self/mem is the memory of a process gone by the time it is read.
-    {"output_read_fails", {std::nullopt, kFailure}},
-    {"output_missing", {std::nullopt, kPresentationError}},
-    {"output_and_answer_missing", {std::nullopt, kPresentationError}},
-    {"output_missing_into_result_file", {std::nullopt, kPresentationError}},
+    {"output_read_fails", {std::nullopt, Verdict::kFailure}},
+    {"output_missing", {std::nullopt, Verdict::kPresentationError}},
+    {"output_and_answer_missing", {std::nullopt, Verdict::kPresentationError}},
+    {"output_missing_into_result_file", {std::nullopt, Verdict::kPresentationError}},
 };
 
 // The rows on how checker splits its command line are its own; so, for the validator, which has
@@ -610,8 +630,7 @@ bool CarriesOver(const Row& row, const ConventionCodes& convention) {
   for (const char* own : {"parameter", "quote", "usage"}) {
     if (row.name.find(own) != std::string::npos) return false;
   }
-  const bool decided_by_result_file =
-      row.console.find("Невозможно создать файл с результатом проверки") != std::string::npos;
+  const bool decided_by_result_file = row.console.find(kCannotWriteResult) != std::string::npos;
   return row.argv0 == "checker" && (row.arguments.size() == 3 || row.arguments.size() == 4) &&
          !(&convention == &kIcpc && decided_by_result_file);
 }
@@ -666,7 +685,7 @@ TEST(CheckerRun, WritesAResultFileWithTheWholeLongName) {
   EXPECT_EQ(run.exit_code, 0);
   std::string result;
   ASSERT_TRUE(directory.Read(kLongPath, result));
-  EXPECT_EQ(Cp866ToUtf8(result), ResultLines(1, "WA Неверный ответ", "Error in distance"));
+  EXPECT_EQ(Cp866ToUtf8(result), ResultLines(1, kWrongAnswer, kErrorInDistance));
 }
 
 }  // namespace

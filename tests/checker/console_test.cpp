@@ -14,10 +14,13 @@
 #include "check_streams.h"
 #include "child_process.h"
 #include "conventions/classic/report.h"
+#include "expected_texts.h"
 #include "platform/console.h"
 #include "verdict.h"
 
 namespace {
+
+using namespace expected;
 
 const std::string kLightGrey = "\x1b[37m";
 const std::string kLightGreen = "\x1b[92m";
@@ -37,45 +40,51 @@ ChildResult RunCheckerOnTerminal(const std::string& output, const std::string& a
   });
 }
 
-const std::string kMissingAnswer =
-    " Неожиданный конец файла, ожидалось вещественное число (ans) \r\n";
-
-TEST(TerminalConsole, AcceptanceInLightGreen) {
-  const ChildResult run = RunCheckerOnTerminal("3 4\n", "3 4\n");
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.console, kLightGreen + "ok" + kLightGrey + "  \r\n" + kDefault);
+// A verdict's line on the terminal: the verdict in its colour, the bell after a failure's, the
+// comment in light grey, and the default colour at the end.
+std::string TerminalLine(const std::string& colour, const std::string& verdict,
+                         const std::string& comment, const std::string& bell = "") {
+  return colour + verdict + bell + kLightGrey + " " + comment + " \r\n" + kDefault;
 }
 
-TEST(TerminalConsole, DowngradedAcceptanceInLightCyan) {
-  const ChildResult run = RunCheckerOnTerminal("3 4 5", "3 4");
-  EXPECT_EQ(run.exit_code, 2);
-  EXPECT_EQ(run.console, kLightCyan + "PE Неверный формат вывода" + kLightGrey +
-                             " Лишняя информация в выходном файле \r\n" + kDefault);
+const std::string kMissingAnswer = kUnexpectedEnd + " (ans)";
+
+struct VerdictCase {
+  std::string name;
+  std::string output;
+  std::string answer;
+  int exit_code;
+  std::string console;
+};
+
+class TerminalVerdict : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(TerminalVerdict, IsShownInItsColour) {
+  const VerdictCase& c = GetParam();
+  const ChildResult run = RunCheckerOnTerminal(c.output, c.answer);
+  EXPECT_EQ(run.exit_code, c.exit_code);
+  EXPECT_EQ(run.console, c.console);
 }
 
-TEST(TerminalConsole, WrongAnswerAndPresentationErrorInLightRed) {
-  const ChildResult wrong = RunCheckerOnTerminal("9 9", "5 7");
-  EXPECT_EQ(wrong.exit_code, 1);
-  EXPECT_EQ(wrong.console,
-            kLightRed + "WA Неверный ответ" + kLightGrey + " Error in distance \r\n" + kDefault);
-
-  const ChildResult malformed = RunCheckerOnTerminal("3 x", "3 4");
-  EXPECT_EQ(malformed.exit_code, 2);
-  EXPECT_EQ(malformed.console, kLightRed + "PE Неверный формат вывода" + kLightGrey +
-                                   " Вместо \"x\" ожидалось вещественное число \r\n" + kDefault);
-}
-
-TEST(TerminalConsole, FailureRingsTheBell) {
-  const ChildResult run = RunCheckerOnTerminal("3 4", "");
-  EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, kLightRed + "ОШИБКА" + "\a" + kLightGrey + kMissingAnswer + kDefault);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, TerminalVerdict,
+    testing::Values(VerdictCase{"acceptance_in_light_green", "3 4\n", "3 4\n", 0,
+                                TerminalLine(kLightGreen, kAccepted, "")},
+                    VerdictCase{"downgraded_acceptance_in_light_cyan", "3 4 5", "3 4", 2,
+                                TerminalLine(kLightCyan, kPresentationError, kExtraOutput)},
+                    VerdictCase{"wrong_answer_in_light_red", "9 9", "5 7", 1,
+                                TerminalLine(kLightRed, kWrongAnswer, kErrorInDistance)},
+                    VerdictCase{"presentation_error_in_light_red", "3 x", "3 4", 2,
+                                TerminalLine(kLightRed, kPresentationError, NotAReal("x"))},
+                    VerdictCase{"failure_rings_the_bell", "3 4", "", 5,
+                                TerminalLine(kLightRed, kFailure, kMissingAnswer, "\a")}),
+    [](const testing::TestParamInfo<VerdictCase>& c) { return c.param.name; });
 
 // NO_COLOR (when not empty) and TERM=dumb take the colour sequences away, and nothing else: the
 // texts, their line breaks and the bell stay.
 TEST(TerminalConsole, EnvironmentCanRefuseTheColours) {
-  const std::string coloured = kLightRed + "ОШИБКА\a" + kLightGrey + kMissingAnswer + kDefault;
-  const std::string plain = "ОШИБКА\a" + kMissingAnswer;
+  const std::string coloured = TerminalLine(kLightRed, kFailure, kMissingAnswer, "\a");
+  const std::string plain = kFailure + "\a " + kMissingAnswer + " \r\n";
   const struct {
     std::vector<std::string> environment;
     std::string console;
@@ -96,11 +105,8 @@ TEST(TerminalConsole, UsageTextKeepsItsLineBreak) {
   const ChildResult run =
       RunOnTerminal([&] { ExecChecker(directory.path(), "C:\\JUDGE\\CHECK.EXE", {"A.IN"}); });
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, kLightRed + "ОШИБКА\a" + kLightGrey +
-                             " Тестирующая программа должна вызываться со следующими "
-                             "параметрами:\r\nCHECK.EXE <input file> <output file> <answer file> "
-                             "[<result file>] \r\n" +
-                             kDefault);
+  EXPECT_EQ(run.console,
+            TerminalLine(kLightRed, kFailure, kUsageHeading + "CHECK.EXE" + kUsageTail, "\a"));
 }
 
 TEST(TerminalConsole, PartialVerdictInYellow) {
@@ -109,8 +115,7 @@ TEST(TerminalConsole, PartialVerdictInYellow) {
     Finish(7, ShortString("half"));
   });
   EXPECT_EQ(run.exit_code, 7);
-  EXPECT_EQ(run.console,
-            kYellow + "PC1 Частично верный ответ" + kLightGrey + " half \r\n" + kDefault);
+  EXPECT_EQ(run.console, TerminalLine(kYellow, "PC1" + kPartial, "half"));
 }
 
 TEST(TerminalConsole, ResultFileLeavesTheTerminalUntouched) {
@@ -139,7 +144,7 @@ TEST(TerminalConsole, RedirectedStandardErrorGetsThePlainTextInstead) {
   EXPECT_EQ(run.console, "");
   std::string logged;
   ASSERT_TRUE(directory.Read("log", logged));
-  EXPECT_EQ(logged, "ОШИБКА" + kMissingAnswer);
+  EXPECT_EQ(logged, Failure(kMissingAnswer));
 }
 
 // Standard error that is no terminal gets the same text without sequences or bell; standard output
@@ -151,7 +156,7 @@ TEST(DetachedConsole, StandardErrorGetsPlainText) {
     ExecChecker(directory.path(), "checker", {"in", "out", "ans"});
   });
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, "ОШИБКА" + kMissingAnswer);
+  EXPECT_EQ(run.console, Failure(kMissingAnswer));
   EXPECT_EQ(run.standard_output, "");
 }
 

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "child_process.h"
+#include "expected_texts.h"
 
 namespace {
+
+using namespace expected;
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
@@ -21,11 +24,10 @@ const std::string kWrongDistanceValues =
     "distance expected: 12.5 (80-bit value 12.5)\n"
     "distance found: 12.52 (80-bit value 12.5200000000000000004)\n"
     "difference: 0.0200000000000000004163, more than the tolerance 0.0199999999999999999996";
-const std::string kExtraOutput =
-    "Лишняя информация в выходном файле (extra information in the output file)";
+const std::string kExtraOutputWithMeaning =
+    kExtraOutput + " (extra information in the output file)";
 const std::string kAnswerNotAReal =
-    "Вместо \"x\" ожидалось вещественное число (ans) (a real number was expected instead of "
-    "\"x\" (ans))";
+    NotAReal("x") + " (ans) (a real number was expected instead of \"x\" (ans))";
 
 std::string OnOneLine(std::string text) {
   for (std::size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, "; ");
@@ -57,17 +59,17 @@ void PrintTo(const ValidatorCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-const Files kAccepted = {{"in", ""}, {"out", "3 4\n"}, {"ans", "3 4\n"}};
+const Files kAcceptedFiles = {{"in", ""}, {"out", "3 4\n"}, {"ans", "3 4\n"}};
 
 std::vector<ValidatorCase> ValidatorCases() {
   return {
       {"accepted",
-       kAccepted,
+       kAcceptedFiles,
        {"in", "ans", "feedback/"},
        42,
        {{"judgemessage.txt", "ok (accepted)\n"}}},
       {"feedback_directory_without_slash",
-       kAccepted,
+       kAcceptedFiles,
        {"in", "ans", "feedback"},
        42,
        {{"judgemessage.txt", "ok (accepted)\n"}}},
@@ -89,25 +91,25 @@ std::vector<ValidatorCase> ValidatorCases() {
        {"in", "ans", "feedback/"},
        43,
        {{"judgemessage.txt",
-         "PE Неверный формат вывода (wrong output format)\n" + kExtraOutput + "\n"}}},
+         "PE Неверный формат вывода (wrong output format)\n" + kExtraOutputWithMeaning + "\n"}}},
       {"bad_answer_is_a_judge_error",
        {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}},
        {"in", "ans", "feedback/"},
        1,
        {{"judgeerror.txt", kAnswerNotAReal + "\n"}}},
       {"any_flag_is_a_judge_error",
-       kAccepted,
+       kAcceptedFiles,
        {"in", "ans", "feedback/", "case_sensitive"},
        1,
        {{"judgeerror.txt", "checker-icpc takes no flags, but was given case_sensitive\n"}}},
       {"feedback_directory_missing",
-       kAccepted,
+       kAcceptedFiles,
        {"in", "ans", "nowhere/"},
        1,
        {},
        "cannot write nowhere/judgemessage.txt\n"},
       {"too_few_parameters",
-       kAccepted,
+       kAcceptedFiles,
        {"in", "ans"},
        1,
        {},
@@ -160,9 +162,9 @@ std::vector<TestlibCase> TestlibCases() {
                             OnOneLine(kWrongDistanceValues);
   const Files wrongFiles = {{"in", ""}, {"out", "12.52 3"}, {"ans", "12.5 3"}};
   return {
-      {"accepted", kAccepted, {"in", "out", "ans"}, 0, "ok accepted\n", {}},
+      {"accepted", kAcceptedFiles, {"in", "out", "ans"}, 0, "ok accepted\n", {}},
       {"accepted_into_the_result_file",
-       kAccepted,
+       kAcceptedFiles,
        {"in", "out", "ans", "res"},
        0,
        "ok accepted\n",
@@ -183,10 +185,10 @@ std::vector<TestlibCase> TestlibCases() {
        {{"in", ""}, {"out", "3 4 x"}, {"ans", "3 4"}},
        {"in", "out", "ans", "res", "-appes"},
        2,
-       "wrong output format " + kExtraOutput + "\n",
-       kXmlStart + "presentation-error\">" + kExtraOutput + "</result>"},
+       "wrong output format " + kExtraOutputWithMeaning + "\n",
+       kXmlStart + "presentation-error\">" + kExtraOutputWithMeaning + "</result>"},
       {"accepted_as_xml_in_capitals",
-       kAccepted,
+       kAcceptedFiles,
        {"in", "out", "ans", "res", "-APPES"},
        0,
        "ok accepted\n",
@@ -209,17 +211,16 @@ std::vector<TestlibCase> TestlibCases() {
        {{"in", ""}, {"out", "3 4"}, {"res", "3 4"}},
        {"in", "out", "res", "res"},
        3,
-       "FAIL Невозможно создать файл с результатом проверки res (cannot create the result file "
-       "res)\n",
+       "FAIL " + kCannotWriteResult + "res (cannot create the result file res)\n",
        "3 4"},
       {"unknown_fifth_parameter",
-       kAccepted,
+       kAcceptedFiles,
        {"in", "out", "ans", "res", "-x"},
        3,
        "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n",
        {}},
       {"too_many_parameters",
-       kAccepted,
+       kAcceptedFiles,
        {"in", "out", "ans", "res", "-appes", "more"},
        3,
        "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n",

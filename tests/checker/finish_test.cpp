@@ -3,16 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "check_streams.h"
 #include "child_process.h"
 #include "conventions/classic/report.h"
+#include "expected_texts.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "verdict.h"
 
 namespace {
+
+using namespace expected;
 
 struct FinishRun {
   ChildResult child;
@@ -42,7 +46,7 @@ struct CodeCase {
   ResultCode code;
   int console_exit_code;
   std::string console;
-  std::string result_number;  // empty: a failure, which never reaches the result file
+  std::optional<int> result_number;  // none: a failure, which never reaches the result file
   std::string description;
 };
 
@@ -63,7 +67,7 @@ TEST_P(FinishCode, OnTheConsole) {
 TEST_P(FinishCode, IntoTheResultFile) {
   const CodeCase& c = GetParam();
   const FinishRun run = RunFinish(c.code, "note", true);
-  if (c.result_number.empty()) {
+  if (!c.result_number) {
     EXPECT_EQ(run.child.exit_code, 5);
     EXPECT_EQ(run.child.console, c.console);
     EXPECT_FALSE(run.result_written);
@@ -71,26 +75,23 @@ TEST_P(FinishCode, IntoTheResultFile) {
     EXPECT_EQ(run.child.exit_code, 0);
     EXPECT_EQ(run.child.console, "");
     ASSERT_TRUE(run.result_written);
-    EXPECT_EQ(run.result, ".Result Number = " + c.result_number + "\r\n.Result Description = " +
-                              c.description + "\r\n.Check Comments = note\r\n");
+    EXPECT_EQ(run.result, ResultLines(*c.result_number, c.description, "note"));
   }
 }
-
-const std::string kPartial = " Частично верный ответ";
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, FinishCode,
     testing::Values(
-        CodeCase{0, 0, "ok note \r\n", "0", "ok"},
-        CodeCase{2, 2, "PE Неверный формат вывода note \r\n", "2", "PE Неверный формат вывода"},
-        CodeCase{3, 5, "ОШИБКА Неверный код результата проверки \r\n", "", ""},
-        CodeCase{4, 5, "ОШИБКА Неверный код результата проверки \r\n", "", ""},
-        CodeCase{5, 5, "ОШИБКА note \r\n", "", ""},
-        CodeCase{6, 6, "PC" + kPartial + " note \r\n", "6", "PC" + kPartial},
-        CodeCase{7, 7, "PC1" + kPartial + " note \r\n", "7", "PC1" + kPartial},
-        CodeCase{127, 127, "PC121" + kPartial + " note \r\n", "127", "PC121" + kPartial},
-        CodeCase{-1, 255, "PC-7" + kPartial + " note \r\n", "-1", "PC-7" + kPartial},
-        CodeCase{-128, 128, "PC-134" + kPartial + " note \r\n", "-128", "PC-134" + kPartial}),
+        CodeCase{0, 0, ConsoleLine(kAccepted, "note"), 0, kAccepted},
+        CodeCase{2, 2, PresentationError("note"), 2, kPresentationError},
+        CodeCase{3, 5, Failure(kInvalidCode), {}, ""},
+        CodeCase{4, 5, Failure(kInvalidCode), {}, ""},  // 3 and 4 are no result codes
+        CodeCase{5, 5, Failure("note"), {}, ""},
+        CodeCase{6, 6, ConsoleLine("PC" + kPartial, "note"), 6, "PC" + kPartial},
+        CodeCase{7, 7, ConsoleLine("PC1" + kPartial, "note"), 7, "PC1" + kPartial},
+        CodeCase{127, 127, ConsoleLine("PC121" + kPartial, "note"), 127, "PC121" + kPartial},
+        CodeCase{-1, 255, ConsoleLine("PC-7" + kPartial, "note"), -1, "PC-7" + kPartial},
+        CodeCase{-128, 128, ConsoleLine("PC-134" + kPartial, "note"), -128, "PC-134" + kPartial}),
     [](const testing::TestParamInfo<CodeCase>& code_case) {
       const int code = code_case.param.code;
       return code < 0 ? "minus_" + std::to_string(-code) : "code_" + std::to_string(code);
@@ -102,33 +103,30 @@ TEST(FinishComment, OfTheFullLengthIsCutOnTheConsoleOnly) {
 
   const FinishRun console = RunFinish(rcWrongAnswer, comment, false);
   EXPECT_EQ(console.child.exit_code, 1);
-  EXPECT_EQ(console.child.console, "WA Неверный ответ " + comment.substr(0, 254));
+  EXPECT_EQ(console.child.console, kWrongAnswer + " " + comment.substr(0, 254));
 
   const FinishRun file = RunFinish(rcWrongAnswer, comment, true);
   EXPECT_EQ(file.child.exit_code, 0);
-  EXPECT_EQ(file.result,
-            ".Result Number = 1\r\n.Result Description = WA Неверный ответ\r\n"
-            ".Check Comments = " +
-                comment + "\r\n");
+  EXPECT_EQ(file.result, ResultLines(1, kWrongAnswer, comment));
 }
 
-}  // namespace
-
 // A read error met while an acceptance checks the rest of the output enters Finish once more, as
-// a failure that ends the run: no result file, exit code 5.
+// a failure that ends the run: no result file, exit code 5. The output opens on a blank, read at
+// once; its file is then closed under the stream, so that the next read fails.
 TEST(FinishAgain, ReadErrorWhileCheckingTheRestEndsAsAFailure) {
   TemporaryDirectory directory;
+  directory.Write("out", " ");
   const ChildResult run = RunDetached([&] {
     SetUpConsole();
     ResultFileName = directory.path() + "/res";
-    outputStream.role = roleOutput;
-    outputStream.isOpen = true;
-    outputStream.lookahead = ' ';
-    outputStream.textFile.handle = OpenForReading(directory.path());  // a read of it fails
+    OpenStream(outputStream, directory.path() + "/out", roleOutput);
+    CloseFile(outputStream.textFile.handle);
     Finish(rcOk, ShortString());
   });
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, "ОШИБКА Ошибка чтения файла \r\n");
+  EXPECT_EQ(run.console, Failure(kReadError));
   std::string result;
   EXPECT_FALSE(directory.Read("res", result));
 }
+
+}  // namespace

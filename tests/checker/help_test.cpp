@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "child_process.h"
+#include "expected_texts.h"
 
 namespace {
+
+using namespace expected;
 
 ChildResult RunChecker(const std::vector<std::string>& arguments) {
   TemporaryDirectory directory;
@@ -65,7 +68,7 @@ TEST(CheckerInformation, AnythingElseIsTheUsageFailure) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const ChildResult run = RunChecker(arguments);
     EXPECT_EQ(run.exit_code, 5);
-    EXPECT_TRUE(run.console.starts_with("ОШИБКА Тестирующая программа")) << run.console;
+    EXPECT_TRUE(run.console.starts_with(kFailure + " " + kUsageHeading)) << run.console;
     EXPECT_EQ(run.standard_output, "");
   }
 }
@@ -77,7 +80,7 @@ TEST(CheckerInformation, RequestAmongFileNamesIsAFileName) {
   directory.Write("ans", "3 4");
   const ChildResult run = ::RunChecker(directory.path(), "checker", {"in", "--help", "ans"});
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.console, "ok  \r\n");
+  EXPECT_EQ(run.console, Accepted());
   EXPECT_EQ(run.standard_output, "");
 }
 

@@ -18,27 +18,23 @@
 #include "check_streams.h"
 #include "child_process.h"
 #include "conventions/classic/report.h"
+#include "expected_texts.h"
 #include "platform/console.h"
 #include "result_file.h"
 #include "verdict.h"
 
 namespace {
 
+using namespace expected;
 namespace fs = std::filesystem;
 using Files = std::vector<std::pair<std::string, std::string>>;
 
-const std::string kAccepted =
-    ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n";
-const std::string kUnexpectedEnd = "Неожиданный конец файла, ожидалось вещественное число";
-const std::string kUsage =
-    "Тестирующая программа должна вызываться со следующими параметрами:\r\nchecker <input file> "
-    "<output file> <answer file> [<result file>]";
+// An accepted run's result file: ASCII, so the same in code page 866.
+const std::string kAcceptedResult = ResultLines(0, kAccepted, "");
+const std::string kUsage = kUsageHeading + "checker" + kUsageTail;
 
-std::string Failure(const std::string& comment) {
-  return "ОШИБКА " + comment + " \r\n";
-}
 std::string CannotCreate(const std::string& name) {
-  return Failure("Невозможно создать файл с результатом проверки " + name);
+  return Failure(kCannotWriteResult + name);
 }
 
 ChildResult RunChecker(const TemporaryDirectory& directory,
@@ -161,7 +157,7 @@ void LeaveAcceptedResult(const TemporaryDirectory& directory) {
   ASSERT_EQ(earlier.exit_code, 0);
   std::string result;
   ASSERT_TRUE(directory.Read("res", result));
-  ASSERT_EQ(result, kAccepted);
+  ASSERT_EQ(result, kAcceptedResult);
 }
 
 struct FailureCase {
@@ -190,29 +186,29 @@ TEST_P(FailureAfterAnAcceptedRun, LeavesNoResultFile) {
   EXPECT_EQ(TypeOf(directory, "res"), fs::file_type::not_found);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, FailureAfterAnAcceptedRun,
-    testing::Values(FailureCase{"answer_missing",
-                                {{"in", ""}, {"out", "9 9"}},
-                                {"in", "out", "missing", "res"},
-                                Failure(kUnexpectedEnd + " (missing)")},
-                    FailureCase{"answer_not_a_real",
-                                {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}},
-                                {"in", "out", "ans", "res"},
-                                Failure("Вместо \"x\" ожидалось вещественное число (ans)")},
-                    FailureCase{"input_fails_the_probe",
-                                {{"in/file", ""}, {"out", "3 4"}, {"ans", "3 4"}},
-                                {"in", "out", "ans", "res"},
-                                Failure("Ошибка открытия файла in")},
-                    FailureCase{"output_fails_the_probe",
-                                {{"in", ""}, {"out/file", ""}, {"ans", "3 4"}},
-                                {"in", "out", "ans", "res"},
-                                Failure("Ошибка открытия файла out")},
-                    FailureCase{"output_read_fails",
-                                {{"in", ""}, {"ans", "3 4"}},
-                                {"in", "/proc/self/mem", "ans", "res"},
-                                Failure("Ошибка чтения файла")}),
-    [](const testing::TestParamInfo<FailureCase>& c) { return c.param.name; });
+INSTANTIATE_TEST_SUITE_P(Failures, FailureAfterAnAcceptedRun,
+                         testing::Values(FailureCase{"answer_missing",
+                                                     {{"in", ""}, {"out", "9 9"}},
+                                                     {"in", "out", "missing", "res"},
+                                                     Failure(kUnexpectedEnd + " (missing)")},
+                                         FailureCase{"answer_not_a_real",
+                                                     {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}},
+                                                     {"in", "out", "ans", "res"},
+                                                     Failure(NotAReal("x") + " (ans)")},
+                                         FailureCase{
+                                             "input_fails_the_probe",
+                                             {{"in/file", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+                                             {"in", "out", "ans", "res"},
+                                             Failure(kOpenError + "in")},
+                                         FailureCase{"output_fails_the_probe",
+                                                     {{"in", ""}, {"out/file", ""}, {"ans", "3 4"}},
+                                                     {"in", "out", "ans", "res"},
+                                                     Failure(kOpenError + "out")},
+                                         FailureCase{"output_read_fails",
+                                                     {{"in", ""}, {"ans", "3 4"}},
+                                                     {"in", "/proc/self/mem", "ans", "res"},
+                                                     Failure(kReadError)}),
+                         [](const testing::TestParamInfo<FailureCase>& c) { return c.param.name; });
 
 // A result file whose writing fails partway is removed, even when its first line is complete. The
 // file size limit makes the write fail with the first line on disk. SIGXFSZ is left at its default,
@@ -221,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PartlyWrittenResultFile, IsRemoved) {
   TemporaryDirectory directory;
   WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
-  const rlim_t kFirstLine = std::string(".Result Number = 0\r\n").size();
+  const rlim_t kFirstLine = kAcceptedResult.find('\n') + 1;
 
   const ChildResult run = RunDetached([&] {
     const rlimit limit{kFirstLine, kFirstLine};
@@ -287,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
 // be written into, is emptied at start-up, and after a failure the link goes too.
 TEST(ResultFileLinkToARegularFile, EmptiesTheTargetAndLosesTheLinkAfterAFailure) {
   TemporaryDirectory directory;
-  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"earlier", kAccepted}});
+  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"earlier", kAcceptedResult}});
   ASSERT_EQ(symlink("earlier", (directory.path() + "/res").c_str()), 0);
 
   const ChildResult run = RunChecker(directory, {"in", "out", "missing", "res"});
@@ -303,7 +299,7 @@ TEST(ResultFileLinkToARegularFile, EmptiesTheTargetAndLosesTheLinkAfterAFailure)
 // is neither emptied nor written, and the run fails.
 TEST(ResultFileWithTwoNames, IsNotTouchedAndTheRunFails) {
   TemporaryDirectory directory;
-  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"other", kAccepted}});
+  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"other", kAcceptedResult}});
   fs::create_hard_link(fs::path(directory.path()) / "other", fs::path(directory.path()) / "res");
 
   const ChildResult run = RunChecker(directory, {"in", "out", "ans", "res"});
@@ -312,7 +308,7 @@ TEST(ResultFileWithTwoNames, IsNotTouchedAndTheRunFails) {
   EXPECT_EQ(run.console, CannotCreate("res"));
   std::string result;
   ASSERT_TRUE(directory.Read("res", result));
-  EXPECT_EQ(result, kAccepted);
+  EXPECT_EQ(result, kAcceptedResult);
 }
 
 // A checked file named as the result file stays whole whenever the run ends, also when the run
@@ -354,12 +350,12 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyEndCase{"output_before_it_is_opened",
                      {{"in/file", ""}, {"out", "3 4"}, {"ans", "3 4"}},
                      {"in", "out", "ans", "out"},
-                     Failure("Ошибка открытия файла in"),
+                     Failure(kOpenError + "in"),
                      "out"},
         EarlyEndCase{"answer_before_it_is_opened",
                      {{"in/file", ""}, {"out", "3 4"}, {"ans", "3 4"}},
                      {"in", "out", "ans", "./ans"},
-                     Failure("Ошибка открытия файла in"),
+                     Failure(kOpenError + "in"),
                      "ans"},
         // A missing output is a presentation error, which would go into the unopened answer.
         EarlyEndCase{"answer_after_a_missing_output",
@@ -371,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyEndCase{"answer_that_is_not_a_real",
                      {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}},
                      {"in", "out", "ans", "ans"},
-                     Failure("Вместо \"x\" ожидалось вещественное число (ans)"),
+                     Failure(NotAReal("x") + " (ans)"),
                      "ans"},
         EarlyEndCase{"input_when_the_answer_is_missing",
                      {{"in", "anything"}, {"out", "3 4"}},
@@ -440,7 +436,7 @@ void SetMode(const TemporaryDirectory& directory, const std::string& name, mode_
 // An earlier verdict in a directory where the result file cannot be removed is emptied instead.
 TEST(EarlierVerdictInALockedDirectory, IsEmptiedByAFailedRun) {
   TemporaryDirectory directory;
-  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}, {"ro/r", kAccepted}});
+  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}, {"ro/r", kAcceptedResult}});
   for (const char* name : {"in", "out", "ans", "ro/r"}) SetMode(directory, name, 0666);
   SetMode(directory, "ro", 0555);
   SetMode(directory, ".", 0755);
@@ -449,7 +445,7 @@ TEST(EarlierVerdictInALockedDirectory, IsEmptiedByAFailedRun) {
   if (run.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
 
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, Failure("Вместо \"x\" ожидалось вещественное число (ans)"));
+  EXPECT_EQ(run.console, Failure(NotAReal("x") + " (ans)"));
   std::string result;
   ASSERT_TRUE(directory.Read("ro/r", result));
   EXPECT_EQ(result, "");

@@ -15,8 +15,8 @@
 #include <string>
 #include <utility>
 
-#include "real/extended_real.h"
 #include "hardware_reference.h"
+#include "real/extended_real.h"
 #include "test_support.h"
 
 namespace {
@@ -225,20 +225,6 @@ class OperandSource {
 
   std::mt19937_64 random_;
 };
-
-const char* OperationName(Operation operation) {
-  switch (operation) {
-    case Operation::kAdd:
-      return "Add";
-    case Operation::kSubtract:
-      return "Subtract";
-    case Operation::kMultiply:
-      return "Multiply";
-    case Operation::kDivide:
-      return "Divide";
-  }
-  return "Unknown";
-}
 
 std::string TestName(const testing::TestParamInfo<Operation>& info) {
   return OperationName(info.param);

@@ -16,15 +16,6 @@ namespace {
 
 using enum Operation;
 
-// Values as sign and exponent, a colon and the significand, in hexadecimal (see Hex).
-struct OperationCase {
-  const char* name;
-  const char* a;
-  Operation operation;
-  const char* b;
-  const char* expected;
-};
-
 const OperationCase kOperations[] = {
     {"sum rounds a tie down to the even neighbour", "3FFF:8000000000000002", kAdd,
      "3FBF:8000000000000000", "3FFF:8000000000000002"},
@@ -282,10 +273,6 @@ const WordCase kWords[] = {
     {"a lone point with an exponent", "-.E+$0", "8000:0000000000000000"},
 };
 
-ExtendedReal Value(const char* hex) {
-  return ExtendedReal::FromBytes(BytesFromHex(hex));
-}
-
 std::string Reading(const char* word) {
   const RealReading reading = TextToReal(word);
   return reading.ok ? Hex(reading.value.ToBytes()) : "not a real";
@@ -298,7 +285,7 @@ std::string HardwareReading(const char* word) {
 
 TEST(LiteralTable, OperationsGiveTheBytesOfTheX87Unit) {
   for (const OperationCase& c : kOperations) {
-    EXPECT_EQ(Hex(Apply(c.operation, Value(c.a), Value(c.b)).ToBytes()), c.expected)
+    EXPECT_EQ(SoftwareResult(c), c.expected)
         << c.name << ": " << c.a << " " << Symbol(c.operation) << " " << c.b;
   }
 }
@@ -311,9 +298,7 @@ TEST(LiteralTable, WordsReadAsTheBytesOfTheX87Unit) {
 TEST(LiteralTable, IsWhatTheX87UnitGives) {
   if (!HardwareHasExtendedFormat()) GTEST_SKIP() << NoHardwareReference();
   for (const OperationCase& c : kOperations) {
-    EXPECT_EQ(Hex(HardwareArithmetic(c.operation, BytesFromHex(c.a), BytesFromHex(c.b))),
-              c.expected)
-        << c.name;
+    EXPECT_EQ(HardwareResult(c), c.expected) << c.name;
   }
   for (const WordCase& c : kWords) EXPECT_EQ(HardwareReading(c.word), c.expected) << c.name;
 }

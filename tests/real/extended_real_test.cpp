@@ -1,32 +1,41 @@
-// The extended arithmetic on cases worked out by hand, so that they hold on every platform, also
-// where no hardware reference exists.
+// The extended arithmetic on cases worked out by hand. They hold on every platform, also where no
+// hardware reference exists; where the x87 unit is present, each row is checked against it too.
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <span>
 #include <string>
 
+#include "hardware_reference.h"
 #include "real/extended_real.h"
 #include "test_support.h"
 
 namespace {
 
-// A value from its sign-and-exponent half word and its significand, as written in the tables.
-ExtendedReal X(std::uint16_t sign_exponent, std::uint64_t significand) {
-  return ExtendedReal::FromFields((sign_exponent & 0x8000) != 0,
-                                  static_cast<std::uint16_t>(sign_exponent & 0x7FFF), significand);
-}
+using enum Operation;
 
-const ExtendedReal kOne = X(0x3FFF, 0x8000000000000000);
-const ExtendedReal kTwo = X(0x4000, 0x8000000000000000);
-const ExtendedReal kHalf = X(0x3FFE, 0x8000000000000000);
-const ExtendedReal kZero = X(0x0000, 0);
-const ExtendedReal kNegativeZero = X(0x8000, 0);
-const ExtendedReal kInfinity = X(0x7FFF, 0x8000000000000000);
-const ExtendedReal kNegativeInfinity = X(0xFFFF, 0x8000000000000000);
-const ExtendedReal kIndefinite = X(0xFFFF, 0xC000000000000000);
-const ExtendedReal kLargest = X(0x7FFE, 0xFFFFFFFFFFFFFFFF);
-const ExtendedReal kSmallestNormal = X(0x0001, 0x8000000000000000);
-const ExtendedReal kSmallestDenormal = X(0x0000, 1);
+// Values in the notation of Hex: sign and exponent, a colon and the significand.
+constexpr const char* kOne = "3FFF:8000000000000000";
+constexpr const char* kMinusOne = "BFFF:8000000000000000";
+constexpr const char* kTwo = "4000:8000000000000000";
+constexpr const char* kMinusTwo = "C000:8000000000000000";
+constexpr const char* kHalf = "3FFE:8000000000000000";
+constexpr const char* kZero = "0000:0000000000000000";
+constexpr const char* kNegativeZero = "8000:0000000000000000";
+constexpr const char* kInfinity = "7FFF:8000000000000000";
+constexpr const char* kNegativeInfinity = "FFFF:8000000000000000";
+constexpr const char* kIndefinite = "FFFF:C000000000000000";
+constexpr const char* kLargest = "7FFE:FFFFFFFFFFFFFFFF";
+constexpr const char* kMinusLargest = "FFFE:FFFFFFFFFFFFFFFF";
+constexpr const char* kSmallestNormal = "0001:8000000000000000";
+constexpr const char* kSmallestDenormal = "0000:0000000000000001";
+constexpr const char* kMinusSmallestDenormal = "8000:0000000000000001";
+// NaNs of both kinds, an unnormal (exponent without the integer bit) and a pseudo-denormal.
+constexpr const char* kQuietSmall = "7FFF:C000000000000001";
+constexpr const char* kMinusQuietSmall = "FFFF:C000000000000001";
+constexpr const char* kQuietLarge = "FFFF:C000000000000002";
+constexpr const char* kSignallingLarge = "7FFF:8000000000000003";
+constexpr const char* kUnnormal = "3FFF:4000000000000000";
+constexpr const char* kPseudoDenormal = "0000:8000000000000000";
 
 TEST(ExtendedRealBytes, AreTheLittleEndianMemoryOrderOfTheFormat) {
   EXPECT_EQ(ExtendedReal::FromUnsigned(1).ToBytes(),
@@ -43,137 +52,158 @@ TEST(ExtendedRealBytes, AreTheLittleEndianMemoryOrderOfTheFormat) {
 }
 
 TEST(ExtendedRealFromUnsigned, IsExactOverTheWholeRange) {
-  EXPECT_EQ(Hex(ExtendedReal::FromUnsigned(0).ToBytes()), Hex(kZero.ToBytes()));
+  EXPECT_EQ(Hex(ExtendedReal::FromUnsigned(0).ToBytes()), kZero);
   EXPECT_EQ(Hex(ExtendedReal::FromUnsigned(10).ToBytes()), "4002:A000000000000000");
   EXPECT_EQ(Hex(ExtendedReal::FromUnsigned(10000000).ToBytes()), "4016:9896800000000000");
   EXPECT_EQ(Hex(ExtendedReal::FromUnsigned(0xFFFFFFFFFFFFFFFF).ToBytes()), "403E:FFFFFFFFFFFFFFFF");
 }
 
-struct ArithmeticCase {
-  const char* name;
-  ExtendedReal a;
-  char operation;
-  ExtendedReal b;
-  ExtendedReal expected;
+// Single rounding to nearest even, the x87 unit's signs of zeros, and its special values.
+const OperationCase kRounding[] = {
+    {"+0 + -0 is +0", kZero, kAdd, kNegativeZero, kZero},
+    {"-0 + -0 is -0", kNegativeZero, kAdd, kNegativeZero, kNegativeZero},
+    {"-0 - +0 is -0", kNegativeZero, kSubtract, kZero, kNegativeZero},
+    {"x + -x is +0", kOne, kAdd, kMinusOne, kZero},
+    {"-x - -x is +0", kMinusOne, kSubtract, kMinusOne, kZero},
+    {"a product of zero takes both signs", kNegativeZero, kMultiply, kTwo, kNegativeZero},
+    {"finite over infinity is a signed zero", kOne, kDivide, kNegativeInfinity, kNegativeZero},
+    {"nonzero over zero is a signed infinity", kMinusOne, kDivide, kZero, kNegativeInfinity},
+    {"inf - inf is invalid", kInfinity, kSubtract, kInfinity, kIndefinite},
+    {"0 * inf is invalid", kZero, kMultiply, kNegativeInfinity, kIndefinite},
+    {"0 / 0 is invalid", kNegativeZero, kDivide, kZero, kIndefinite},
+    {"inf / inf is invalid", kInfinity, kDivide, kNegativeInfinity, kIndefinite},
+    {"tie to even, down", kOne, kAdd, "3FBF:8000000000000000", kOne},
+    {"tie to even, up", "3FFF:8000000000000001", kAdd, "3FBF:8000000000000000",
+     "3FFF:8000000000000002"},
+    {"just above a tie", kOne, kAdd, "3FBF:8000000000000001", "3FFF:8000000000000001"},
+    {"carry out of the significand", "3FFF:FFFFFFFFFFFFFFFF", kAdd, "3FBF:8000000000000000", kTwo},
+    {"cancellation to one bit", kOne, kSubtract, "3FFE:FFFFFFFFFFFFFFFF", "3FBF:8000000000000000"},
+    {"product tie to even", "3FFF:8000000080000000", kMultiply, "3FFF:8000000080000000",
+     "3FFF:8000000100000000"},
+    {"one third", kOne, kDivide, "4000:C000000000000000", "3FFD:AAAAAAAAAAAAAAAB"},
+    {"half the smallest denormal ties to zero", kSmallestDenormal, kDivide, kTwo, kZero},
+    {"three halves of it tie to two", "0000:0000000000000003", kDivide, kTwo,
+     "0000:0000000000000002"},
+    {"halving the smallest normal is exact", kSmallestNormal, kMultiply, kHalf,
+     "0000:4000000000000000"},
+    {"denormals add up to the smallest normal", "0000:7FFFFFFFFFFFFFFF", kAdd, kSmallestDenormal,
+     kSmallestNormal},
+    {"the smallest normal less a denormal", kSmallestNormal, kSubtract, kSmallestDenormal,
+     "0000:7FFFFFFFFFFFFFFF"},
+    {"rounded once at the denormal's precision", "0001:8000000000000047", kMultiply,
+     "3FFE:800000000000000E", "0000:400000000000002B"},
+    {"doubling the largest overflows", kLargest, kMultiply, kTwo, kInfinity},
+    {"a half-unit tie above the largest overflows", kLargest, kAdd, "7FBE:8000000000000000",
+     kInfinity},
+    {"just under the half-unit stays", kLargest, kAdd, "7FBD:FFFFFFFFFFFFFFFF", kLargest},
 };
 
-ExtendedReal Apply(const ArithmeticCase& c) {
-  switch (c.operation) {
-    case '+':
-      return c.a + c.b;
-    case '-':
-      return c.a - c.b;
-    case '*':
-      return c.a * c.b;
-    default:
-      return c.a / c.b;
-  }
-}
+// NaNs propagate as the x87 unit propagates them.
+const OperationCase kNaNs[] = {
+    {"a signalling NaN is quieted, its sign kept, through a subtraction", kOne, kSubtract,
+     "FFFF:8000000000000001", "FFFF:C000000000000001"},
+    {"of two quiet NaNs the larger significand wins", kQuietSmall, kMultiply, kQuietLarge,
+     kQuietLarge},
+    {"a quiet NaN wins over a signalling one of a larger significand", kSignallingLarge, kDivide,
+     kQuietSmall, kQuietSmall},
+    {"of NaNs that differ in sign only the positive wins", kMinusQuietSmall, kAdd, kQuietSmall,
+     kQuietSmall},
+    {"an unnormal is invalid even beside a quiet NaN", kUnnormal, kAdd, kQuietSmall, kIndefinite},
+    {"a pseudo-denormal is read as its value and the result is canonical", "8000:8000000000000001",
+     kAdd, kZero, "8001:8000000000000001"},
+};
 
 TEST(ExtendedRealArithmetic, RoundsOnceToNearestEvenWithX87ZerosAndSpecials) {
-  const ArithmeticCase cases[] = {
-      {"+0 + -0 is +0", kZero, '+', kNegativeZero, kZero},
-      {"-0 + -0 is -0", kNegativeZero, '+', kNegativeZero, kNegativeZero},
-      {"-0 - +0 is -0", kNegativeZero, '-', kZero, kNegativeZero},
-      {"x + -x is +0", kOne, '+', -kOne, kZero},
-      {"-x - -x is +0", -kOne, '-', -kOne, kZero},
-      {"a product of zero takes both signs", kNegativeZero, '*', kTwo, kNegativeZero},
-      {"finite over infinity is a signed zero", kOne, '/', kNegativeInfinity, kNegativeZero},
-      {"nonzero over zero is a signed infinity", -kOne, '/', kZero, kNegativeInfinity},
-      {"inf - inf is invalid", kInfinity, '-', kInfinity, kIndefinite},
-      {"0 * inf is invalid", kZero, '*', kNegativeInfinity, kIndefinite},
-      {"0 / 0 is invalid", kNegativeZero, '/', kZero, kIndefinite},
-      {"inf / inf is invalid", kInfinity, '/', kNegativeInfinity, kIndefinite},
-      {"tie to even, down", kOne, '+', X(0x3FBF, 0x8000000000000000), kOne},
-      {"tie to even, up", X(0x3FFF, 0x8000000000000001), '+', X(0x3FBF, 0x8000000000000000),
-       X(0x3FFF, 0x8000000000000002)},
-      {"just above a tie", kOne, '+', X(0x3FBF, 0x8000000000000001), X(0x3FFF, 0x8000000000000001)},
-      {"carry out of the significand", X(0x3FFF, 0xFFFFFFFFFFFFFFFF), '+',
-       X(0x3FBF, 0x8000000000000000), kTwo},
-      {"cancellation to one bit", kOne, '-', X(0x3FFE, 0xFFFFFFFFFFFFFFFF),
-       X(0x3FBF, 0x8000000000000000)},
-      {"product tie to even", X(0x3FFF, 0x8000000080000000), '*', X(0x3FFF, 0x8000000080000000),
-       X(0x3FFF, 0x8000000100000000)},
-      {"one third", kOne, '/', X(0x4000, 0xC000000000000000), X(0x3FFD, 0xAAAAAAAAAAAAAAAB)},
-      {"half the smallest denormal ties to zero", kSmallestDenormal, '/', kTwo, kZero},
-      {"three halves of it tie to two", X(0x0000, 3), '/', kTwo, X(0x0000, 2)},
-      {"halving the smallest normal is exact", kSmallestNormal, '*', kHalf,
-       X(0x0000, 0x4000000000000000)},
-      {"denormals add up to the smallest normal", X(0x0000, 0x7FFFFFFFFFFFFFFF), '+',
-       kSmallestDenormal, kSmallestNormal},
-      {"the smallest normal less a denormal", kSmallestNormal, '-', kSmallestDenormal,
-       X(0x0000, 0x7FFFFFFFFFFFFFFF)},
-      {"rounded once at the denormal's precision", X(0x0001, 0x8000000000000047), '*',
-       X(0x3FFE, 0x800000000000000E), X(0x0000, 0x400000000000002B)},
-      {"doubling the largest overflows", kLargest, '*', kTwo, kInfinity},
-      {"a half-unit tie above the largest overflows", kLargest, '+', X(0x7FBE, 0x8000000000000000),
-       kInfinity},
-      {"just under the half-unit stays", kLargest, '+', X(0x7FBD, 0xFFFFFFFFFFFFFFFF), kLargest},
-  };
-  for (const ArithmeticCase& c : cases) {
-    EXPECT_EQ(Hex(Apply(c).ToBytes()), Hex(c.expected.ToBytes())) << c.name;
-  }
+  for (const OperationCase& c : kRounding) EXPECT_EQ(SoftwareResult(c), c.expected) << c.name;
 }
 
 TEST(ExtendedRealArithmetic, PropagatesNaNsAsTheX87UnitDoes) {
-  const ExtendedReal quiet_small = X(0x7FFF, 0xC000000000000001);
-  const ExtendedReal quiet_large = X(0xFFFF, 0xC000000000000002);
-  const ExtendedReal signalling_large = X(0x7FFF, 0x8000000000000003);
-  const ExtendedReal unnormal = X(0x3FFF, 0x4000000000000000);
-  // Quieted, sign kept, also through a subtraction.
-  EXPECT_EQ(Hex((kOne - X(0xFFFF, 0x8000000000000001)).ToBytes()), "FFFF:C000000000000001");
-  EXPECT_EQ(Hex((quiet_small * quiet_large).ToBytes()), Hex(quiet_large.ToBytes()));
-  EXPECT_EQ(Hex((signalling_large / quiet_small).ToBytes()), Hex(quiet_small.ToBytes()));
-  EXPECT_EQ(Hex((-quiet_small + quiet_small).ToBytes()), Hex(quiet_small.ToBytes()));
-  EXPECT_EQ(Hex((unnormal + quiet_small).ToBytes()), Hex(kIndefinite.ToBytes()));
-  EXPECT_EQ(Hex((X(0x8000, 0x8000000000000001) + kZero).ToBytes()), "8001:8000000000000001")
-      << "a pseudo-denormal is read as its value and the result is canonical";
+  for (const OperationCase& c : kNaNs) EXPECT_EQ(SoftwareResult(c), c.expected) << c.name;
 }
 
+// Negation flips the sign bit and Abs clears it, of every encoding.
+struct SignCase {
+  const char* value;
+  const char* negated;
+  const char* abs;
+};
+
+const SignCase kSigns[] = {
+    {kIndefinite, "7FFF:C000000000000000", "7FFF:C000000000000000"},
+    {kNegativeZero, kZero, kZero},
+    {"C000:8000000000000001", "4000:8000000000000001", "4000:8000000000000001"},
+};
+
 TEST(ExtendedRealSignOperations, FlipOrClearOnlyTheSignBit) {
-  EXPECT_EQ(Hex((-kIndefinite).ToBytes()), "7FFF:C000000000000000");
-  EXPECT_EQ(Hex(Abs(kNegativeZero).ToBytes()), Hex(kZero.ToBytes()));
-  EXPECT_EQ(Hex(Abs(X(0xC000, 0x8000000000000001)).ToBytes()), "4000:8000000000000001");
+  for (const SignCase& c : kSigns) {
+    EXPECT_EQ(Hex((-Value(c.value)).ToBytes()), c.negated) << c.value;
+    EXPECT_EQ(Hex(Abs(Value(c.value)).ToBytes()), c.abs) << c.value;
+  }
 }
 
 TEST(ExtendedRealClassification, NamesEachKindOfEncoding) {
-  EXPECT_TRUE(kNegativeZero.IsZero() && kNegativeZero.IsNegative());
-  EXPECT_FALSE(kSmallestDenormal.IsZero());
-  EXPECT_TRUE(kNegativeInfinity.IsInfinite());
-  EXPECT_FALSE(kLargest.IsInfinite() || kLargest.IsNaN());
-  EXPECT_TRUE(kIndefinite.IsNaN() && !kIndefinite.IsInfinite());
-  EXPECT_TRUE(X(0x7FFF, 0).IsNaN()) << "pseudo-infinity";
-  EXPECT_TRUE(X(0x1234, 0).IsNaN()) << "pseudo-zero";
+  EXPECT_TRUE(Value(kNegativeZero).IsZero() && Value(kNegativeZero).IsNegative());
+  EXPECT_FALSE(Value(kSmallestDenormal).IsZero());
+  EXPECT_TRUE(Value(kNegativeInfinity).IsInfinite());
+  EXPECT_FALSE(Value(kLargest).IsInfinite() || Value(kLargest).IsNaN());
+  EXPECT_TRUE(Value(kIndefinite).IsNaN() && !Value(kIndefinite).IsInfinite());
+  EXPECT_TRUE(Value("7FFF:0000000000000000").IsNaN()) << "pseudo-infinity";
+  EXPECT_TRUE(Value("1234:0000000000000000").IsNaN()) << "pseudo-zero";
+}
+
+struct ComparisonCase {
+  const char* a;
+  const char* b;
+  char order;  // '<', '=', '>' or '?' for unordered
+};
+
+const ComparisonCase kComparisons[] = {
+    {kZero, kNegativeZero, '='},
+    {kOne, "3FFF:8000000000000001", '<'},
+    {kMinusOne, kMinusTwo, '>'},
+    {kNegativeZero, kSmallestDenormal, '<'},
+    {kMinusSmallestDenormal, kZero, '<'},
+    {kSmallestDenormal, kSmallestNormal, '<'},
+    {kNegativeInfinity, kMinusLargest, '<'},
+    {kInfinity, kInfinity, '='},
+    {kPseudoDenormal, kSmallestNormal, '='},
+    {kIndefinite, kIndefinite, '?'},
+    {kOne, kQuietSmall, '?'},
+    {kUnnormal, kOne, '?'},
+};
+
+// What each comparison operator gives for the order of a case.
+Comparisons ExpectedComparisons(char order) {
+  return {order == '=', order == '<', order == '<' || order == '=', order == '>',
+          order == '>' || order == '='};
 }
 
 TEST(ExtendedRealComparison, OrdersNumbersAndLeavesNaNsUnordered) {
-  struct Case {
-    ExtendedReal a;
-    ExtendedReal b;
-    char order;  // '<', '=', '>' or '?' for unordered
-  };
-  const Case cases[] = {
-      {kZero, kNegativeZero, '='},
-      {kOne, X(0x3FFF, 0x8000000000000001), '<'},
-      {-kOne, -kTwo, '>'},
-      {kNegativeZero, kSmallestDenormal, '<'},
-      {-kSmallestDenormal, kZero, '<'},
-      {kSmallestDenormal, kSmallestNormal, '<'},
-      {kNegativeInfinity, -kLargest, '<'},
-      {kInfinity, kInfinity, '='},
-      {X(0x0000, 0x8000000000000000), kSmallestNormal, '='},  // pseudo-denormal
-      {kIndefinite, kIndefinite, '?'},
-      {kOne, X(0x7FFF, 0xC000000000000001), '?'},
-      {X(0x3FFF, 0x4000000000000000), kOne, '?'},  // unnormal
-  };
-  for (const Case& c : cases) {
-    const std::string operands = Hex(c.a.ToBytes()) + " against " + Hex(c.b.ToBytes());
-    EXPECT_EQ(c.a == c.b, c.order == '=') << operands;
-    EXPECT_EQ(c.a != c.b, c.order != '=') << operands;
-    EXPECT_EQ(c.a < c.b, c.order == '<') << operands;
-    EXPECT_EQ(c.a <= c.b, c.order == '<' || c.order == '=') << operands;
-    EXPECT_EQ(c.a > c.b, c.order == '>') << operands;
-    EXPECT_EQ(c.a >= c.b, c.order == '>' || c.order == '=') << operands;
+  for (const ComparisonCase& c : kComparisons) {
+    const ExtendedReal a = Value(c.a);
+    const ExtendedReal b = Value(c.b);
+    const std::string operands = std::string(c.a) + " against " + c.b;
+    EXPECT_EQ(a != b, c.order != '=') << operands;
+    EXPECT_EQ((Comparisons{a == b, a<b, a <= b, a> b, a >= b}), ExpectedComparisons(c.order))
+        << operands;
+  }
+}
+
+// Every row above, from the x87 unit itself.
+TEST(ExtendedRealTables, AreWhatTheX87UnitGives) {
+  if (!HardwareHasExtendedFormat()) GTEST_SKIP() << NoHardwareReference();
+  for (const std::span<const OperationCase> table :
+       {std::span<const OperationCase>(kRounding), std::span<const OperationCase>(kNaNs)}) {
+    for (const OperationCase& c : table) EXPECT_EQ(HardwareResult(c), c.expected) << c.name;
+  }
+  for (const SignCase& c : kSigns) {
+    EXPECT_EQ(Hex(HardwareNegated(BytesFromHex(c.value))), c.negated) << c.value;
+    EXPECT_EQ(Hex(HardwareAbs(BytesFromHex(c.value))), c.abs) << c.value;
+  }
+  for (const ComparisonCase& c : kComparisons) {
+    EXPECT_EQ(HardwareComparisons(BytesFromHex(c.a), BytesFromHex(c.b)),
+              ExpectedComparisons(c.order))
+        << c.a << " against " << c.b;
   }
 }
 

@@ -20,6 +20,11 @@ std::string NoHardwareReference();
 
 Bytes HardwareArithmetic(Operation operation, const Bytes& a, const Bytes& b);
 
+// A table row's result as the unit gives it, in the notation of Hex.
+inline std::string HardwareResult(const OperationCase& c) {
+  return Hex(HardwareArithmetic(c.operation, BytesFromHex(c.a), BytesFromHex(c.b)));
+}
+
 Bytes HardwareNegated(const Bytes& a);
 Bytes HardwareAbs(const Bytes& a);
 

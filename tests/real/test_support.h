@@ -26,18 +26,20 @@ inline ExtendedReal Apply(Operation operation, ExtendedReal a, ExtendedReal b) {
   std::abort();
 }
 
+// Each operation's sign and name, in the order of Operation.
+struct OperationNames {
+  const char* symbol;
+  const char* name;
+};
+inline constexpr OperationNames kOperationNames[] = {
+    {"+", "Add"}, {"-", "Subtract"}, {"*", "Multiply"}, {"/", "Divide"}};
+
 inline const char* Symbol(Operation operation) {
-  switch (operation) {
-    case Operation::kAdd:
-      return "+";
-    case Operation::kSubtract:
-      return "-";
-    case Operation::kMultiply:
-      return "*";
-    case Operation::kDivide:
-      return "/";
-  }
-  return "?";
+  return kOperationNames[static_cast<std::size_t>(operation)].symbol;
+}
+
+inline const char* OperationName(Operation operation) {
+  return kOperationNames[static_cast<std::size_t>(operation)].name;
 }
 
 // A positive count from the environment, or the default when the variable is unset or invalid.
@@ -70,4 +72,21 @@ inline ExtendedReal::Bytes BytesFromHex(std::string_view text) {
         static_cast<std::uint8_t>(std::stoul(digits.substr(2 * i, 2), nullptr, 16));
   }
   return bytes;
+}
+
+inline ExtendedReal Value(std::string_view hex) {
+  return ExtendedReal::FromBytes(BytesFromHex(hex));
+}
+
+// A row of an arithmetic table: operands and result in the notation of Hex.
+struct OperationCase {
+  const char* name;
+  const char* a;
+  Operation operation;
+  const char* b;
+  const char* expected;
+};
+
+inline std::string SoftwareResult(const OperationCase& c) {
+  return Hex(Apply(c.operation, Value(c.a), Value(c.b)).ToBytes());
 }

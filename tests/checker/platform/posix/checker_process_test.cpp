@@ -16,8 +16,11 @@
 #include <thread>
 
 #include "child_process.h"
+#include "expected_texts.h"
 
 namespace {
+
+using namespace expected;
 
 const std::vector<std::string> kThreeFiles = {"in", "out", "ans"};
 
@@ -47,7 +50,7 @@ TEST(CheckerRun, ProbeFailsOnAReadOnlyFileForAnUnprivilegedUser) {
   ASSERT_NE(run.exit_code, kCannotOpenTheChecker) << "cannot open " << CheckerPath();
   ASSERT_NE(run.exit_code, kCannotStartTheChecker) << "cannot start " << CheckerPath();
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, "ОШИБКА Ошибка открытия файла in \r\n");
+  EXPECT_EQ(run.console, Failure(kOpenError + "in"));
 }
 
 // Whether the checker is blocked in the open of its FIFO input, which no one writes to. The kernel

@@ -4,79 +4,26 @@
 #include <grp.h>
 #include <pty.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
+#include "posix/process.h"
+
 namespace {
 
-std::string ReadAll(int descriptor) {
-  std::string bytes;
-  char chunk[4096];
-  for (;;) {
-    const ssize_t count = read(descriptor, chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return bytes;  // a pseudo-terminal master reports EIO once the child is gone
-    bytes.append(chunk, static_cast<std::size_t>(count));
-  }
-}
-
-int WaitForExit(pid_t child) {
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The child never returns into the test framework: if body does, that is an error of its own.
-[[noreturn]] void RunChildBody(const std::function<void()>& body) {
-  signal(SIGINT, SIG_DFL);
-  body();
-  _exit(111);
-}
-
-void FlushBeforeFork() {
-  std::fflush(stdout);
-  std::fflush(stderr);
+ChildResult FromRun(const ProcessRun& run) {
+  return {run.exit_code, run.standard_error, run.standard_output};
 }
 
 }  // namespace
 
 ChildResult RunDetached(const std::function<void()>& body) {
-  int error_pipe[2];
-  int output_pipe[2];
-  if (pipe(error_pipe) != 0 || pipe(output_pipe) != 0) throw std::runtime_error("pipe");
-  FlushBeforeFork();
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork");
-  if (child == 0) {
-    setsid();
-    const int nothing = open("/dev/null", O_RDONLY);
-    dup2(nothing, STDIN_FILENO);
-    dup2(output_pipe[1], STDOUT_FILENO);
-    dup2(error_pipe[1], STDERR_FILENO);
-    close(error_pipe[0]);
-    close(output_pipe[0]);
-    RunChildBody(body);
-  }
-  close(error_pipe[1]);
-  close(output_pipe[1]);
-  ChildResult result;
-  // The checker writes a few hundred bytes at most, far below a pipe's capacity, so reading one
-  // pipe after the other cannot stall the child.
-  result.console = ReadAll(error_pipe[0]);
-  result.standard_output = ReadAll(output_pipe[0]);
-  close(error_pipe[0]);
-  close(output_pipe[0]);
-  result.exit_code = WaitForExit(child);
-  return result;
+  return FromRun(RunInChild(body));
 }
 
 ChildResult RunOnTerminal(const std::function<void()>& body) {
@@ -94,12 +41,14 @@ ChildResult RunOnTerminal(const std::function<void()>& body) {
     dup2(nothing, STDOUT_FILENO);
     // The colours must not depend on the environment the tests were started in.
     clearenv();
-    RunChildBody(body);
+    signal(SIGINT, SIG_DFL);
+    body();
+    _exit(kBodyReturned);
   }
   ChildResult result;
-  result.console = ReadAll(master);
+  result.console = ReadUntilEnd(master);
   close(master);
-  result.exit_code = WaitForExit(child);
+  result.exit_code = WaitForExitCode(child);
   return result;
 }
 
@@ -111,18 +60,14 @@ ChildResult RunChecker(const std::string& directory, const std::string& argv0,
 ChildResult RunProgram(const std::string& program, const std::string& directory,
                        const std::vector<std::string>& arguments, const std::string& input_file) {
   return RunDetached([&] {
-    if (chdir(directory.c_str()) != 0) _exit(112);
+    if (chdir(directory.c_str()) != 0) _exit(kCannotEnterTheDirectory);
     if (!input_file.empty()) {
-      const int input = open(input_file.c_str(), O_RDONLY);
-      if (input < 0 || dup2(input, STDIN_FILENO) < 0) _exit(115);
+      const int opened = open(input_file.c_str(), O_RDONLY);
+      if (opened < 0 || dup2(opened, STDIN_FILENO) < 0) _exit(115);
     }
-    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    char* no_environment[] = {nullptr};
-    execve(program.c_str(), argv.data(), no_environment);
-    _exit(113);
+    std::vector<std::string> argv = {program};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    ExecProgram(program, argv);
   });
 }
 
@@ -221,16 +166,9 @@ std::string NullDevice() {
 void ExecChecker(const std::string& directory, const std::string& argv0,
                  const std::vector<std::string>& arguments,
                  const std::vector<std::string>& environment) {
-  if (chdir(directory.c_str()) != 0) _exit(112);
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(argv0.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
-  envp.push_back(nullptr);
-  execve(CheckerPath(), argv.data(), envp.data());
-  _exit(113);
+  std::vector<std::string> argv = {argv0};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  ExecProgram(CheckerPath(), argv, directory, environment);
 }
 
 TemporaryDirectory::TemporaryDirectory() {

@@ -10,9 +10,12 @@
 #include <thread>
 
 #include "child_process.h"
+#include "expected_texts.h"
 #include "windows/process.h"
 
 namespace {
+
+using namespace expected;
 
 TEST(CheckerRun, ProbeFailsOnAFileWithTheReadOnlyAttribute) {
   TemporaryDirectory directory;
@@ -25,7 +28,7 @@ TEST(CheckerRun, ProbeFailsOnAFileWithTheReadOnlyAttribute) {
   // The directory can be removed only with a writable file in it.
   SetFileAttributesW(output.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, "ОШИБКА Ошибка открытия файла out \r\n");
+  EXPECT_EQ(run.console, Failure(kOpenError + "out"));
 }
 
 TEST(CheckerRun, OpensFilesWhoseNamesAreNotAscii) {
@@ -38,9 +41,7 @@ TEST(CheckerRun, OpensFilesWhoseNamesAreNotAscii) {
   EXPECT_EQ(run.exit_code, 0);
   std::string result;
   ASSERT_TRUE(directory.Read("итог", result));
-  EXPECT_EQ(Cp866ToUtf8(result),
-            ".Result Number = 1\r\n.Result Description = WA Неверный ответ\r\n"
-            ".Check Comments = Error in distance\r\n");
+  EXPECT_EQ(Cp866ToUtf8(result), ResultLines(1, kWrongAnswer, kErrorInDistance));
 }
 
 // The result file holds code page 866 bytes: "Отсутствует файл " and the name, a character that
@@ -62,9 +63,8 @@ TEST(CheckerRun, QuotesANameInCodePage866) {
 // The program's name ends as the C runtime ends it: at the closing quote when it begins with one,
 // else at the first blank or tab. Parameter 0 is that name, without the quotes.
 TEST(CheckerRun, FindsTheProgramNameAsTheCRuntimeDoes) {
-  const std::string usage =
-      "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n";
-  const std::string tail = " <input file> <output file> <answer file> [<result file>] \r\n";
+  const std::string usage = kFailure + " " + kUsageHeading;
+  const std::string tail = kUsageTail + " \r\n";
   const struct {
     std::string argv0;
     std::string shown;
