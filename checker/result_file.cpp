@@ -66,7 +66,7 @@ FileHandle OpenToEmpty(const std::string& name) {
 // to its file, else the file the name leads to now, or a new one where there is none.
 struct VerdictFile {
   FileHandle handle = kNoFile;
-  bool created = false;  // by this run, just now
+  std::string created;  // the name of the file this run has just created, or empty
 };
 
 VerdictFile OpenForVerdict(const std::string& name) {
@@ -75,11 +75,12 @@ VerdictFile OpenForVerdict(const std::string& name) {
   if (emptiedFile != kNoFile && IsSameFile(named, LookAtOpenFile(emptiedFile))) {
     const FileHandle file = emptiedFile;
     emptiedFile = kNoFile;
-    return {file, false};
+    return {file, {}};
   }
   CloseEmptiedFile();
-  if (named) return {OpenForWriting(name), false};
-  return {CreateForWriting(name), true};
+  if (named) return {OpenForWriting(name), {}};
+  const std::string created = NameOfNewFile(name);
+  return {CreateForWriting(created), created};
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ bool WriteResultFile(const std::string& name, std::string_view contents) {
   const std::optional<FileFacts> opened = LookAtOpenFile(file);
   if (!opened || !MayWrite(*opened)) {
     CloseFile(file);
-    if (verdictFile.created) RemoveName(name);
+    if (!verdictFile.created.empty()) RemoveName(verdictFile.created);
     return false;
   }
   const bool written = (!opened->isRegular || EmptyFile(file)) && WriteFromStart(file, contents);

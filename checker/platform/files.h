@@ -63,6 +63,10 @@ FileHandle OpenForWriting(const std::string& name);
 // Creates a new file for writing; kNoFile when it cannot be created, or a file of the name exists.
 FileHandle CreateForWriting(const std::string& name);
 
+// Where a new file of the name would be created: a symbolic link that leads to no file is followed
+// to the name it leads to, as an open that creates the file would follow it.
+std::string NameOfNewFile(const std::string& name);
+
 // Cuts an open file to no bytes at all. False when the system refuses.
 bool EmptyFile(FileHandle file);
 

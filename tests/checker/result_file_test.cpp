@@ -401,23 +401,46 @@ INSTANTIATE_TEST_SUITE_P(
 // A result file name that leads where a missing checked file would be: the checker does not create
 // that file, which a rerun would then find.
 TEST(MissingCheckedFileNamedAsResultFile, IsNotCreated) {
-  const std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
-      {{"in", "out", "ans", "out"}, CannotCreate("out")},
-      {{"in", "out/", "ans", "out"}, CannotCreate("out")},
-      {{"in/", "out", "ans", "in"}, CannotCreate("in")},
+  struct Run {
+    std::vector<std::string> arguments;
+    std::string missing;  // the checked file that is not there
   };
-  for (const auto& [arguments, console] : runs) {
+  const std::vector<Run> runs = {
+      {{"in", "out", "ans", "out"}, "out"},
+      {{"in", "out/", "ans", "out"}, "out"},
+      {{"in/", "out", "ans", "in"}, "in"},
+      // A link that leads to where the missing output would be.
+      {{"in", "out", "ans", "link"}, "out"},
+  };
+  for (const Run& r : runs) {
     TemporaryDirectory directory;
-    WriteFiles(directory, {{"out", "3 4"}, {"ans", "3 4"}});
-    const std::string missing = arguments[3];
-    fs::remove(fs::path(directory.path()) / missing);
+    WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
+    fs::remove(fs::path(directory.path()) / r.missing);
+    fs::create_directory(fs::path(directory.path()) / "sub");
+    fs::create_symlink("sub/../out", fs::path(directory.path()) / "link");
 
-    const ChildResult run = RunChecker(directory, arguments);
+    const ChildResult run = RunChecker(directory, r.arguments);
 
-    EXPECT_EQ(run.exit_code, 5) << arguments[0] << " " << arguments[1];
-    EXPECT_EQ(run.console, console);
-    EXPECT_EQ(TypeOf(directory, missing), fs::file_type::not_found) << missing;
+    EXPECT_EQ(run.exit_code, 5) << r.arguments[3];
+    EXPECT_EQ(run.console, CannotCreate(r.arguments[3]));
+    EXPECT_EQ(TypeOf(directory, r.missing), fs::file_type::not_found) << r.arguments[3];
   }
+}
+
+// A result file name that is a link to no file yet gets the verdict where the link leads.
+TEST(ResultFileLinkToNoFile, GetsTheVerdictWhereItLeads) {
+  TemporaryDirectory directory;
+  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
+  ASSERT_EQ(symlink("verdicts/res", (directory.path() + "/link").c_str()), 0);
+  fs::create_directory(fs::path(directory.path()) / "verdicts");
+
+  const ChildResult run = RunChecker(directory, {"in", "out", "ans", "link"});
+
+  EXPECT_EQ(run.exit_code, 0);
+  std::string result;
+  ASSERT_TRUE(directory.Read("verdicts/res", result));
+  EXPECT_EQ(result, kAcceptedResult);
+  EXPECT_EQ(TypeOf(directory, "link"), fs::file_type::symlink);
 }
 
 // Runs as user nobody where this is root, who could write anywhere.

@@ -101,6 +101,24 @@ bool CloseWrittenFile(FileHandle file) {
   return close(file) == 0;
 }
 
+std::string NameOfNewFile(const std::string& name) {
+  // As many links as the system follows in one open.
+  constexpr int kMostLinks = 40;
+  std::string current = name;
+  for (int link = 0; link < kMostLinks; ++link) {
+    struct stat status {};
+    if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+    std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return current;
+    target.resize(static_cast<std::size_t>(length));
+    const std::size_t slash = current.rfind('/');
+    const bool relative = target.front() != '/' && slash != std::string::npos;
+    current = relative ? current.substr(0, slash + 1) + target : target;
+  }
+  return current;
+}
+
 void RemoveName(const std::string& name) {
   unlink(name.c_str());
 }

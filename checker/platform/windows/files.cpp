@@ -145,6 +145,11 @@ bool CloseWrittenFile(FileHandle file) {
   return CloseHandle(ToHandle(file)) != 0;
 }
 
+// Links that lead nowhere are no matter for the checker here: the name is where the file goes.
+std::string NameOfNewFile(const std::string& name) {
+  return name;
+}
+
 void RemoveName(const std::string& name) {
   DeleteFileW(SystemName(name).c_str());
 }

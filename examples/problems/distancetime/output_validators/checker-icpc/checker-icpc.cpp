@@ -222,6 +222,10 @@ FileHandle OpenForWriting(const std::string& name);
 // Creates a new file for writing; kNoFile when it cannot be created, or a file of the name exists.
 FileHandle CreateForWriting(const std::string& name);
 
+// Where a new file of the name would be created: a symbolic link that leads to no file is followed
+// to the name it leads to, as an open that creates the file would follow it.
+std::string NameOfNewFile(const std::string& name);
+
 // Cuts an open file to no bytes at all. False when the system refuses.
 bool EmptyFile(FileHandle file);
 
@@ -2157,7 +2161,7 @@ FileHandle OpenToEmpty(const std::string& name) {
 // to its file, else the file the name leads to now, or a new one where there is none.
 struct VerdictFile {
   FileHandle handle = kNoFile;
-  bool created = false;  // by this run, just now
+  std::string created;  // the name of the file this run has just created, or empty
 };
 
 VerdictFile OpenForVerdict(const std::string& name) {
@@ -2166,11 +2170,12 @@ VerdictFile OpenForVerdict(const std::string& name) {
   if (emptiedFile != kNoFile && IsSameFile(named, LookAtOpenFile(emptiedFile))) {
     const FileHandle file = emptiedFile;
     emptiedFile = kNoFile;
-    return {file, false};
+    return {file, {}};
   }
   CloseEmptiedFile();
-  if (named) return {OpenForWriting(name), false};
-  return {CreateForWriting(name), true};
+  if (named) return {OpenForWriting(name), {}};
+  const std::string created = NameOfNewFile(name);
+  return {CreateForWriting(created), created};
 }
 
 }  // namespace
@@ -2190,7 +2195,7 @@ bool WriteResultFile(const std::string& name, std::string_view contents) {
   const std::optional<FileFacts> opened = LookAtOpenFile(file);
   if (!opened || !MayWrite(*opened)) {
     CloseFile(file);
-    if (verdictFile.created) RemoveName(name);
+    if (!verdictFile.created.empty()) RemoveName(verdictFile.created);
     return false;
   }
   const bool written = (!opened->isRegular || EmptyFile(file)) && WriteFromStart(file, contents);
@@ -2632,6 +2637,24 @@ bool WriteFromStart(FileHandle file, std::string_view contents) {
 
 bool CloseWrittenFile(FileHandle file) {
   return close(file) == 0;
+}
+
+std::string NameOfNewFile(const std::string& name) {
+  // As many links as the system follows in one open.
+  constexpr int kMostLinks = 40;
+  std::string current = name;
+  for (int link = 0; link < kMostLinks; ++link) {
+    struct stat status {};
+    if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+    std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return current;
+    target.resize(static_cast<std::size_t>(length));
+    const std::size_t slash = current.rfind('/');
+    const bool relative = target.front() != '/' && slash != std::string::npos;
+    current = relative ? current.substr(0, slash + 1) + target : target;
+  }
+  return current;
 }
 
 void RemoveName(const std::string& name) {
