@@ -178,6 +178,7 @@ class CheckerCase:
         count = rng.choice([3, 4, 4, 4]) if rng.random() < 0.97 else rng.choice([0, 1, 2, 5, 6])
         self.arguments = arguments_for(rng, (parameters + [b"extra", b"more"])[:count])
         self.parameters = model.split_command_line(self.arguments)
+        self.first_names_a_file = True  # looked at once the files are laid out
         self.interrupt = self.choose_interrupt(rng)
 
     # ---- What is generated --------------------------------------------------------------------
@@ -362,8 +363,20 @@ class CheckerCase:
 
     # ---- What must happen ---------------------------------------------------------------------
 
+    def file_parameters(self):
+        """The parameters that name files, or None for the usage failure of a mistyped option: a
+        first "--" ends the options and is dropped; any other first parameter that begins with
+        "-" and names no existing file is taken for an option."""
+        parameters = self.parameters
+        if parameters and parameters[0] == b"--":
+            return parameters[1:]
+        if parameters and parameters[0].startswith(b"-") and not self.first_names_a_file:
+            return None
+        return parameters
+
     def has_result_file(self):
-        return len(self.parameters) == 4
+        files = self.file_parameters()
+        return files is not None and len(files) == 4
 
     def named_kind(self, kind):
         """A result file that is one of the checked files is a failure that leaves every file
@@ -372,7 +385,8 @@ class CheckerCase:
 
     def expected_verdict(self):
         """The verdict before the result file is written, or None when it cannot be told."""
-        if len(self.parameters) not in (3, 4):
+        files = self.file_parameters()
+        if files is None or len(files) not in (3, 4):
             return model.Verdict(model.FAIL)
         if self.result.kind in (CHECKED, LINKED):
             return model.Verdict(model.FAIL)  # it must not overwrite what it checks or shares
@@ -400,6 +414,8 @@ class CheckerCase:
 
     def run(self, program, work_directory, log_directory):
         self.lay_out(work_directory)
+        self.first_names_a_file = bool(self.parameters) and os.path.exists(
+            os.path.join(os.fsencode(work_directory), self.parameters[0]))
         self.result = self.look_at_result(work_directory)
         before = snapshot(work_directory)
         reader = None
@@ -513,7 +529,8 @@ class CheckerCase:
         shown = CONSOLE_VERDICTS.get(run.exit_code)
         if shown is not None and not console.startswith(shown):
             return [Finding("console", f"the console does not begin with {shown!r}")]
-        if run.exit_code == 5 and self.result.kind in (*PROTECTED, MISSING_CHECKED) and \
+        if run.exit_code == 5 and self.has_result_file() and \
+                self.result.kind in (*PROTECTED, MISSING_CHECKED) and \
                 self.verdict_of_files is not None and self.verdict_of_files.code != model.FAIL:
             return self.cannot_write_findings(console)
         return []
