@@ -142,7 +142,7 @@ ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet&
   SkipChars(stream, skipSet);
   ShortString word;
   while (!AtEnd(stream) && !stopSet.Contains(stream.lookahead)) {
-    if (word.full()) StreamFail(stream, ShortString(texts::kLineTooLong), rcPresentationError);
+    if (word.IsFull()) StreamFail(stream, ShortString(texts::kLineTooLong), rcPresentationError);
     const char taken = static_cast<char>(TakeChar(stream));
     word += std::string_view(&taken, 1);
   }

@@ -54,7 +54,7 @@ void StartValidator(const std::vector<std::string>& arguments) {
 
 void ReportVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(TextWithMeaning(verdict.comment) + "\n");
-  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict, FoundDiscrepancy))) {
+  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict, foundDiscrepancy))) {
     EndWithJudgeError("cannot write " + FeedbackFile("judgemessage.txt") + "\n");
   }
   std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);

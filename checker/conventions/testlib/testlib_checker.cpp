@@ -106,7 +106,7 @@ void StartTestlibChecker(const std::vector<std::string>& arguments) {
 
 void ReportVerdict(const Verdict& verdict) {
   const Outcome outcome = OutcomeOf(verdict.code);
-  const std::string message = VerdictLine(verdict, FoundDiscrepancy);
+  const std::string message = VerdictLine(verdict, foundDiscrepancy);
   if (resultFileName.empty()) End(outcome, message);
   if (!WriteResultFile(resultFileName, ResultFileText(outcome, message))) {
     DiscardResultFile(resultFileName);

@@ -53,8 +53,8 @@ std::optional<FileFacts> FactsOfHandle(HANDLE file) {
 
 // Opens the file that the name leads to, following links, with no access to its contents: a pipe
 // does not block, a directory opens too.
-HANDLE OpenForLooking(const std::wstring& system_name) {
-  return CreateFileW(system_name.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+HANDLE OpenForLooking(const std::wstring& systemName) {
+  return CreateFileW(systemName.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
@@ -77,12 +77,12 @@ FileHandle StandardInput() {
 // at first as well, so that the rule holds where the system's own check is bypassed (wine run by
 // root opens such a file for writing).
 bool OpensForReadingAndWriting(const std::string& name) {
-  const std::wstring system_name = SystemName(name);
-  const DWORD attributes = GetFileAttributesW(system_name.c_str());
+  const std::wstring systemName = SystemName(name);
+  const DWORD attributes = GetFileAttributesW(systemName.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     return false;
   }
-  const HANDLE file = CreateFileW(system_name.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+  const HANDLE file = CreateFileW(systemName.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
