@@ -32,9 +32,6 @@ class ByteSet {
     Add(members);
   }
   constexpr bool Contains(std::uint8_t byte) const { return bits_[byte]; }
-  friend bool operator==(const ByteSet& left, const ByteSet& right) {
-    return left.bits_ == right.bits_;
-  }
 
  private:
   template <typename Bytes>
@@ -88,11 +85,17 @@ void CloseStream(CheckStream& stream);
 
 [[noreturn]] void StreamFail(const CheckStream& stream, ShortString message, ResultCode code);
 
-void MarkEnd(CheckStream& stream, bool atEnd);
+// The stream at its end: EndMark in the lookahead.
+void MarkEnd(CheckStream& stream);
+// A stream about to read its file: a blank in the lookahead, which the first TakeChar discards as
+// it loads the file's first byte.
+void MarkStart(CheckStream& stream);
 bool AtEnd(const CheckStream& stream);
 std::uint8_t PeekOrFail(CheckStream& stream);
 std::uint8_t TakeChar(CheckStream& stream);
 void SkipChars(CheckStream& stream, const ByteSet& set);
+// SkipChars over SeparatorChars, long runs passed over by the vector scan (scan/).
+void SkipSeparators(CheckStream& stream);
 // A word of at most 255 bytes; the byte that stopped it stays in the lookahead.
 ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet& stopSet);
 // A real number and the word it was read from.
