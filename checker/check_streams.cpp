@@ -1,5 +1,7 @@
 #include "check_streams.h"
 
+#include <optional>
+
 #include "platform/file_names.h"
 #include "real/real_syntax.h"
 #include "scan/separator_scan.h"
@@ -84,36 +86,62 @@ void StartReading(CheckStream& stream, FileHandle handle, bool probe) {
   TakeChar(stream);
 }
 
-void OpenNamedStream(CheckStream& stream, std::string_view name, StreamRole role, bool probe) {
-  stream.fileName = name;
-  stream.role = role;
+void OpenByName(CheckStream& stream, bool probe) {
   const FileHandle handle = OpenForReading(stream.fileName);
   if (handle != kNoFile) {
     StartReading(stream, handle, probe);
   } else {
     stream.isOpen = false;
-    if (role == roleOutput) {
-      StreamFail(stream, ShortString(texts::kMissingFile) + FileNameInCp866(name),
+    if (stream.role == roleOutput) {
+      StreamFail(stream, ShortString(texts::kMissingFile) + FileNameInCp866(stream.fileName),
                  rcPresentationError);
     }
     MarkEnd(stream);
   }
 }
 
+// What a name leads to; a name with trailing separators leads, for this comparison, where it
+// would without them, whether or not the stream could open it.
+std::optional<FileIdentity> IdentityOf(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  const std::optional<FileFacts> facts = LookAtFile(WithoutTrailingSeparators(name));
+  return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
+}
+
 }  // namespace
 
-void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
-  OpenNamedStream(stream, name, role, true);
-}
-
-void OpenStreamWithoutProbe(CheckStream& stream, std::string_view name, StreamRole role) {
-  OpenNamedStream(stream, name, role, false);
-}
-
-void OpenStreamOnStandardInput(CheckStream& stream, std::string_view name, StreamRole role) {
+void NameStream(CheckStream& stream, std::string_view name, StreamRole role) {
   stream.fileName = name;
   stream.role = role;
+}
+
+void OpenNamedStream(CheckStream& stream) {
+  OpenByName(stream, true);
+}
+
+void OpenNamedStreamWithoutProbe(CheckStream& stream) {
+  OpenByName(stream, false);
+}
+
+void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
+  NameStream(stream, name, role);
+  OpenNamedStream(stream);
+}
+
+void OpenStreamOnStandardInput(CheckStream& stream) {
   StartReading(stream, StandardInput(), false);
+}
+
+bool ChecksFile(const CheckStream& stream, const FileIdentity& file) {
+  if (IdentityOf(stream.fileName) == file) return true;
+  if (!stream.isOpen) return false;
+  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  return open && open->identity == file;
+}
+
+bool IsCheckedFile(const FileIdentity& file) {
+  return ChecksFile(inputStream, file) || ChecksFile(outputStream, file) ||
+         ChecksFile(answerStream, file);
 }
 
 void ProbeFile(const std::string& name) {
