@@ -1,7 +1,8 @@
 #include "platform/command_line.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <string_view>
 
