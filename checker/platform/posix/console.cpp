@@ -21,9 +21,20 @@ struct Console {
 
 Console console;
 
+bool closedPipesIgnored = false;
+
+// A console or standard output that has gone away (a closed pipe) must not end the process with a
+// signal. Done at the first write, so that a run that writes nothing spends no system call on it.
+void IgnoreClosedPipes() {
+  if (closedPipesIgnored) return;
+  closedPipesIgnored = true;
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
 // Errors are dropped: the verdict is carried by the exit code and the result file, never by the
 // console.
 void WriteToConsole(std::string_view bytes) {
+  IgnoreClosedPipes();
   WriteAll(STDERR_FILENO, bytes);
 }
 
@@ -43,16 +54,13 @@ bool ColoursRefused() {
          (term != nullptr && std::string_view(term) == "dumb");
 }
 
-// Standard error is looked at when something is first written, so that a run whose verdict goes
-// into the result file spends no system call on a console it never uses.
+// Standard error is looked at when a colour or the tone is first asked for, so that a run whose
+// verdict goes into the result file spends no system call on a console it never uses.
 const Console& LookedAt() {
   if (!console.lookedAt) {
     console.lookedAt = true;
     console.isTerminal = isatty(STDERR_FILENO) == 1;
     console.showsColours = console.isTerminal && !ColoursRefused();
-    // A console or standard output that has gone away (a closed pipe) must not end the process
-    // with a signal.
-    std::signal(SIGPIPE, SIG_IGN);
   }
   return console;
 }
@@ -71,7 +79,6 @@ void SetConsoleColour(int colour) {
 }
 
 void WriteConsole(const ShortString& text) {
-  LookedAt();
   WriteToConsole(TextInUtf8(text));
 }
 
@@ -86,11 +93,10 @@ void RestoreConsoleColour() {
 }
 
 bool WriteStandardOutput(std::string_view text) {
-  LookedAt();
+  IgnoreClosedPipes();
   return WriteAll(STDOUT_FILENO, text);
 }
 
 void WriteStandardError(std::string_view text) {
-  LookedAt();
-  WriteAll(STDERR_FILENO, text);
+  WriteToConsole(text);
 }
