@@ -200,11 +200,12 @@ bool ExtendedReal::IsNaN() const {
 }
 
 ExtendedReal ExtendedReal::operator-() const {
-  return ExtendedReal(static_cast<std::uint16_t>(signExponent_ ^ 0x8000), significand_);
+  return ExtendedReal(static_cast<std::uint16_t>(signExponent_ ^ kSignBit), significand_);
 }
 
 ExtendedReal Abs(ExtendedReal a) {
-  return ExtendedReal(static_cast<std::uint16_t>(a.signExponent_ & 0x7FFF), a.significand_);
+  return ExtendedReal(static_cast<std::uint16_t>(a.signExponent_ & ~ExtendedReal::kSignBit),
+                      a.significand_);
 }
 
 ExtendedReal operator+(ExtendedReal a, ExtendedReal b) {

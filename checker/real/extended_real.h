@@ -16,6 +16,8 @@ class ExtendedReal {
 
   static constexpr std::uint16_t kExponentBias = 16383;
   static constexpr std::uint16_t kMaxExponentField = 0x7FFF;  // infinities and NaNs
+  // The sign, above the exponent field in the top 16 bits of the format.
+  static constexpr std::uint16_t kSignBit = 0x8000;
 
   constexpr ExtendedReal() = default;  // +0
 
@@ -30,7 +32,7 @@ class ExtendedReal {
   static constexpr ExtendedReal FromFields(bool negative, std::uint16_t exponentField,
                                            std::uint64_t significand) {
     return ExtendedReal(
-        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponentField & kMaxExponentField)),
+        static_cast<std::uint16_t>((negative ? kSignBit : 0) | (exponentField & kMaxExponentField)),
         significand);
   }
   // Exact: every 64-bit integer fits the significand.
@@ -38,7 +40,7 @@ class ExtendedReal {
 
   Bytes ToBytes() const;
 
-  constexpr bool IsNegative() const { return (signExponent_ & 0x8000) != 0; }
+  constexpr bool IsNegative() const { return (signExponent_ & kSignBit) != 0; }
   constexpr std::uint16_t ExponentField() const {
     return static_cast<std::uint16_t>(signExponent_ & kMaxExponentField);
   }
