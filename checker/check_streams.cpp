@@ -1,5 +1,7 @@
 #include "check_streams.h"
 
+#include <optional>
+
 #include "platform/file_names.h"
 #include "real/real_syntax.h"
 #include "scan/separator_scan.h"
@@ -26,29 +28,51 @@ void LoadNextByte(CheckStream& stream) {
     file.position = 0;
     file.count = static_cast<std::size_t>(count);
     if (count == 0) {
-      MarkEnd(stream, true);
+      MarkEnd(stream);
       return;
     }
   }
   const std::uint8_t next = file.buffer[file.position];
   if (next == EndMark) {
-    MarkEnd(stream, true);
+    MarkEnd(stream);
     return;
   }
   ++file.position;
   stream.lookahead = next;
 }
 
+// The buffered bytes from the next unread one on.
+const std::uint8_t* Unread(const TextFile& file) {
+  return file.buffer.data() + file.position;
+}
+
+std::size_t UnreadCount(const TextFile& file) {
+  return file.count - file.position;
+}
+
 // The number of buffered bytes, from the next unread one on, that are all in set and would be
 // taken one after another while skipping it. A byte 26 always stops the run.
-std::size_t BufferedRunOf(const CheckStream& stream, const ByteSet& set) {
-  const TextFile& file = stream.textFile;
-  const std::uint8_t* next = file.buffer.data() + file.position;
-  const std::size_t available = file.count - file.position;
-  if (set == SeparatorChars) return CountLeadingSeparators(next, available);
+std::size_t BufferedRunOf(const TextFile& file, const ByteSet& set) {
+  const std::uint8_t* next = Unread(file);
+  const std::size_t available = UnreadCount(file);
   std::size_t run = 0;
   while (run < available && next[run] != EndMark && set.Contains(next[run])) ++run;
   return run;
+}
+
+// The same for the separators, by the vector scan; a byte 26 is no separator.
+std::size_t BufferedSeparators(const TextFile& file) {
+  return CountLeadingSeparators(Unread(file), UnreadCount(file));
+}
+
+// Skips the bytes of set. The lookahead and the buffered run behind it (bufferedRun's count) are
+// all skipped; taking the lookahead then loads the first byte after the run.
+template <typename BufferedRun>
+void SkipRunsOf(CheckStream& stream, const ByteSet& set, BufferedRun bufferedRun) {
+  while (!AtEnd(stream) && set.Contains(stream.lookahead)) {
+    stream.textFile.position += bufferedRun(stream.textFile);
+    TakeChar(stream);
+  }
 }
 
 // The stream reads the open file from its first byte on; a probe of its name comes first.
@@ -58,40 +82,66 @@ void StartReading(CheckStream& stream, FileHandle handle, bool probe) {
   stream.textFile.position = 0;
   stream.textFile.count = 0;
   if (probe) ProbeFile(stream.fileName);
-  MarkEnd(stream, false);
+  MarkStart(stream);
   TakeChar(stream);
 }
 
-void OpenNamedStream(CheckStream& stream, std::string_view name, StreamRole role, bool probe) {
-  stream.fileName = name;
-  stream.role = role;
+void OpenByName(CheckStream& stream, bool probe) {
   const FileHandle handle = OpenForReading(stream.fileName);
   if (handle != kNoFile) {
     StartReading(stream, handle, probe);
   } else {
     stream.isOpen = false;
-    if (role == roleOutput) {
-      StreamFail(stream, ShortString(texts::kMissingFile) + FileNameInCp866(name),
+    if (stream.role == roleOutput) {
+      StreamFail(stream, ShortString(texts::kMissingFile) + FileNameInCp866(stream.fileName),
                  rcPresentationError);
     }
-    MarkEnd(stream, true);
+    MarkEnd(stream);
   }
+}
+
+// What a name leads to; a name with trailing separators leads, for this comparison, where it
+// would without them, whether or not the stream could open it.
+std::optional<FileIdentity> IdentityOf(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  const std::optional<FileFacts> facts = LookAtFile(WithoutTrailingSeparators(name));
+  return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
 }
 
 }  // namespace
 
-void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
-  OpenNamedStream(stream, name, role, true);
-}
-
-void OpenStreamWithoutProbe(CheckStream& stream, std::string_view name, StreamRole role) {
-  OpenNamedStream(stream, name, role, false);
-}
-
-void OpenStreamOnStandardInput(CheckStream& stream, std::string_view name, StreamRole role) {
+void NameStream(CheckStream& stream, std::string_view name, StreamRole role) {
   stream.fileName = name;
   stream.role = role;
+}
+
+void OpenNamedStream(CheckStream& stream) {
+  OpenByName(stream, true);
+}
+
+void OpenNamedStreamWithoutProbe(CheckStream& stream) {
+  OpenByName(stream, false);
+}
+
+void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
+  NameStream(stream, name, role);
+  OpenNamedStream(stream);
+}
+
+void OpenStreamOnStandardInput(CheckStream& stream) {
   StartReading(stream, StandardInput(), false);
+}
+
+bool ChecksFile(const CheckStream& stream, const FileIdentity& file) {
+  if (IdentityOf(stream.fileName) == file) return true;
+  if (!stream.isOpen) return false;
+  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  return open && open->identity == file;
+}
+
+bool IsCheckedFile(const FileIdentity& file) {
+  return ChecksFile(inputStream, file) || ChecksFile(outputStream, file) ||
+         ChecksFile(answerStream, file);
 }
 
 void ProbeFile(const std::string& name) {
@@ -110,8 +160,12 @@ void StreamFail(const CheckStream& stream, ShortString message, ResultCode code)
   Finish(rcFail, message + " (" + FileNameInCp866(stream.fileName) + ")");
 }
 
-void MarkEnd(CheckStream& stream, bool atEnd) {
-  stream.lookahead = atEnd ? EndMark : ' ';
+void MarkEnd(CheckStream& stream) {
+  stream.lookahead = EndMark;
+}
+
+void MarkStart(CheckStream& stream) {
+  stream.lookahead = ' ';
 }
 
 bool AtEnd(const CheckStream& stream) {
@@ -130,19 +184,18 @@ std::uint8_t TakeChar(CheckStream& stream) {
 }
 
 void SkipChars(CheckStream& stream, const ByteSet& set) {
-  while (!AtEnd(stream) && set.Contains(stream.lookahead)) {
-    // The lookahead and the buffered run behind it are all skipped; taking the lookahead then
-    // loads the first byte after the run.
-    stream.textFile.position += BufferedRunOf(stream, set);
-    TakeChar(stream);
-  }
+  SkipRunsOf(stream, set, [&set](const TextFile& file) { return BufferedRunOf(file, set); });
+}
+
+void SkipSeparators(CheckStream& stream) {
+  SkipRunsOf(stream, SeparatorChars, BufferedSeparators);
 }
 
 ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet& stopSet) {
   SkipChars(stream, skipSet);
   ShortString word;
   while (!AtEnd(stream) && !stopSet.Contains(stream.lookahead)) {
-    if (word.full()) StreamFail(stream, ShortString(texts::kLineTooLong), rcPresentationError);
+    if (word.IsFull()) StreamFail(stream, ShortString(texts::kLineTooLong), rcPresentationError);
     const char taken = static_cast<char>(TakeChar(stream));
     word += std::string_view(&taken, 1);
   }
@@ -150,7 +203,7 @@ ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet&
 }
 
 RealWord TakeRealWord(CheckStream& stream) {
-  SkipChars(stream, SeparatorChars);
+  SkipSeparators(stream);
   if (AtEnd(stream)) StreamFail(stream, ShortString(texts::kUnexpectedEnd), rcPresentationError);
   const ShortString word = TakeWord(stream, NoChars, SeparatorChars);
   const RealReading reading = TextToReal(word);
@@ -166,6 +219,6 @@ ExtendedReal TakeReal(CheckStream& stream) {
 }
 
 bool OnlyBlanksLeft(CheckStream& stream) {
-  SkipChars(stream, SeparatorChars);
+  SkipSeparators(stream);
   return AtEnd(stream);
 }

@@ -32,9 +32,6 @@ class ByteSet {
     Add(members);
   }
   constexpr bool Contains(std::uint8_t byte) const { return bits_[byte]; }
-  friend bool operator==(const ByteSet& left, const ByteSet& right) {
-    return left.bits_ == right.bits_;
-  }
 
  private:
   template <typename Bytes>
@@ -75,24 +72,37 @@ extern CheckStream inputStream;
 extern CheckStream outputStream;
 extern CheckStream answerStream;
 
-// A missing contestant output is a presentation error; a missing input or answer file leaves the
-// stream empty, so that its first read fails. A file that opens for reading but not for writing
-// fails the check (ProbeFile).
-void OpenStream(CheckStream& stream, std::string_view name, StreamRole role);
+// Start-up names all three streams (their files and roles) before it opens any, so that from then
+// on the streams are the one list of the checked files, whether they are open or not. A stream
+// over standard input has no name ("").
+void NameStream(CheckStream& stream, std::string_view name, StreamRole role);
+
+// Opens the stream's named file. A missing contestant output is a presentation error; a missing
+// input or answer file leaves the stream empty, so that its first read fails. A file that opens
+// for reading but not for writing fails the check (ProbeFile).
+void OpenNamedStream(CheckStream& stream);
 void ProbeFile(const std::string& name);
 // The same without the probe, for judges that hand the checker read-only files.
-void OpenStreamWithoutProbe(CheckStream& stream, std::string_view name, StreamRole role);
-// A stream over standard input, which the judge has opened; name is how texts call it.
-void OpenStreamOnStandardInput(CheckStream& stream, std::string_view name, StreamRole role);
+void OpenNamedStreamWithoutProbe(CheckStream& stream);
+// NameStream, then OpenNamedStream: a stream on its own.
+void OpenStream(CheckStream& stream, std::string_view name, StreamRole role);
+// Reads the named stream from standard input, which the judge has opened.
+void OpenStreamOnStandardInput(CheckStream& stream);
 void CloseStream(CheckStream& stream);
 
 [[noreturn]] void StreamFail(const CheckStream& stream, ShortString message, ResultCode code);
 
-void MarkEnd(CheckStream& stream, bool atEnd);
+// The stream at its end: EndMark in the lookahead.
+void MarkEnd(CheckStream& stream);
+// A stream about to read its file: a blank in the lookahead, which the first TakeChar discards as
+// it loads the file's first byte.
+void MarkStart(CheckStream& stream);
 bool AtEnd(const CheckStream& stream);
 std::uint8_t PeekOrFail(CheckStream& stream);
 std::uint8_t TakeChar(CheckStream& stream);
 void SkipChars(CheckStream& stream, const ByteSet& set);
+// SkipChars over SeparatorChars, long runs passed over by the vector scan (scan/).
+void SkipSeparators(CheckStream& stream);
 // A word of at most 255 bytes; the byte that stopped it stays in the lookahead.
 ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet& stopSet);
 // A real number and the word it was read from.
@@ -104,3 +114,9 @@ RealWord TakeRealWord(CheckStream& stream);
 ExtendedReal TakeReal(CheckStream& stream);
 // Skips the separators and tells whether the stream is then at its end.
 bool OnlyBlanksLeft(CheckStream& stream);
+
+// Whether the stream checks the file: the one its name leads to now (as it would without trailing
+// separators, whether or not the stream could open it), or the one it has open.
+bool ChecksFile(const CheckStream& stream, const FileIdentity& file);
+// Whether any of the three streams checks the file.
+bool IsCheckedFile(const FileIdentity& file);

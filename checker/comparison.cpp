@@ -5,7 +5,7 @@
 #include "tolerance.h"
 #include "verdict.h"
 
-std::optional<Discrepancy> FoundDiscrepancy;
+std::optional<Discrepancy> foundDiscrepancy;
 
 namespace {
 
@@ -16,7 +16,7 @@ bool WithinTolerance(const RealWord& answer, const RealWord& output) {
 
 [[noreturn]] void FinishWrong(std::string_view quantity, const RealWord& answer,
                               const RealWord& output, std::string_view comment) {
-  FoundDiscrepancy = Discrepancy{quantity,     answer.word,  output.word,
+  foundDiscrepancy = Discrepancy{quantity,     answer.word,  output.word,
                                  answer.value, output.value, Abs(answer.value - output.value)};
   Finish(rcWrongAnswer, ShortString(comment));
 }

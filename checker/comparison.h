@@ -20,7 +20,7 @@ struct Discrepancy {
 };
 
 // Set when the comparison has found a wrong answer, before it ends the run.
-extern std::optional<Discrepancy> FoundDiscrepancy;
+extern std::optional<Discrepancy> foundDiscrepancy;
 
 // Reads the answer's distance, the output's distance, the answer's time and the output's time, in
 // that order, then ends the run through Finish: a wrong answer naming the quantity that is off, the

@@ -37,12 +37,12 @@ inline constexpr std::string_view kScreenRows =
 constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& position) {
   const auto lead = static_cast<unsigned char>(text[position++]);
   if (lead < 0x80) return lead;
-  const int continuation_bytes = lead >= 0xE0 ? 2 : 1;
-  char32_t code_point = lead & (continuation_bytes == 2 ? 0x0Fu : 0x1Fu);
-  for (int i = 0; i < continuation_bytes; ++i) {
-    code_point = (code_point << 6) | (static_cast<unsigned char>(text[position++]) & 0x3Fu);
+  const int continuationBytes = lead >= 0xE0 ? 2 : 1;
+  char32_t codePoint = lead & (continuationBytes == 2 ? 0x0Fu : 0x1Fu);
+  for (int i = 0; i < continuationBytes; ++i) {
+    codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[position++]) & 0x3Fu);
   }
-  return code_point;
+  return codePoint;
 }
 
 using ScreenTable = std::array<char32_t, 256>;
@@ -59,10 +59,10 @@ inline constexpr ScreenTable kScreenGlyphs = MakeScreenTable();
 
 // The code page 866 byte of a character: ASCII stays itself (line ends included), any other
 // character is looked up among the code page's letters and signs; nullopt when it is not there.
-constexpr std::optional<std::uint8_t> FindByte(char32_t code_point) {
-  if (code_point < 0x80) return static_cast<std::uint8_t>(code_point);
+constexpr std::optional<std::uint8_t> FindByte(char32_t codePoint) {
+  if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);
   for (std::size_t byte = 0x80; byte < kScreenGlyphs.size(); ++byte) {
-    if (kScreenGlyphs[byte] == code_point) return static_cast<std::uint8_t>(byte);
+    if (kScreenGlyphs[byte] == codePoint) return static_cast<std::uint8_t>(byte);
   }
   return std::nullopt;
 }
@@ -70,8 +70,8 @@ constexpr std::optional<std::uint8_t> FindByte(char32_t code_point) {
 // The byte of a character of the checker's own texts, which must all be in the code page. A
 // character that is not there reaches the throw, which no constant expression may: the constexpr
 // variable that holds the text then stops the compilation.
-constexpr std::uint8_t ByteOf(char32_t code_point) {
-  const std::optional<std::uint8_t> byte = FindByte(code_point);
+constexpr std::uint8_t ByteOf(char32_t codePoint) {
+  const std::optional<std::uint8_t> byte = FindByte(codePoint);
   if (!byte) throw "character not in code page 866";
   return *byte;
 }
@@ -107,17 +107,17 @@ struct Utf8Glyph {
   constexpr std::string_view View() const { return {bytes.data(), size}; }
 };
 
-constexpr Utf8Glyph EncodeUtf8(char32_t code_point) {
+constexpr Utf8Glyph EncodeUtf8(char32_t codePoint) {
   Utf8Glyph glyph;
-  if (code_point < 0x80) {
-    glyph.bytes[glyph.size++] = static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    glyph.bytes[glyph.size++] = static_cast<char>(0xC0 | (code_point >> 6));
-    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | (code_point & 0x3F));
+  if (codePoint < 0x80) {
+    glyph.bytes[glyph.size++] = static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    glyph.bytes[glyph.size++] = static_cast<char>(0xC0 | (codePoint >> 6));
+    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | (codePoint & 0x3F));
   } else {
-    glyph.bytes[glyph.size++] = static_cast<char>(0xE0 | (code_point >> 12));
-    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | (code_point & 0x3F));
+    glyph.bytes[glyph.size++] = static_cast<char>(0xE0 | (codePoint >> 12));
+    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | (codePoint & 0x3F));
   }
   return glyph;
 }

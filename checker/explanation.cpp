@@ -82,7 +82,7 @@ std::string MeaningOf(const ShortString& text) {
 // The " (NAME)" that a failure in the input or the answer file ends with, as a count of bytes; 0
 // where the text has none.
 std::size_t NamedFileSuffix(const ShortString& text) {
-  const std::size_t size = text.size();
+  const std::size_t size = text.Size();
   if (size < 4 || text.View().back() != ')' || !text.IsNameByte(size - 2)) return 0;
   std::size_t start = size - 2;
   while (start > 0 && text.IsNameByte(start - 1)) --start;
@@ -111,16 +111,16 @@ std::string DiscrepancyText(const Discrepancy& discrepancy, std::string_view sep
 
 std::string TextWithMeaning(const ShortString& text) {
   const std::size_t suffix = NamedFileSuffix(text);
-  const ShortString base = text.Substring(0, text.size() - suffix);
+  const ShortString base = text.Substring(0, text.Size() - suffix);
   const std::string meaning = MeaningOf(base);
   std::string shown = OnOneLine(TextInUtf8(text));
   if (meaning.empty()) return shown;
-  return shown + " (" + meaning + OnOneLine(TextInUtf8(text.Substring(base.size(), suffix))) + ")";
+  return shown + " (" + meaning + OnOneLine(TextInUtf8(text.Substring(base.Size(), suffix))) + ")";
 }
 
 std::string VerdictLines(const Verdict& verdict, const std::optional<Discrepancy>& discrepancy) {
   std::string lines = TextWithMeaning(verdict.description) + "\n";
-  if (!verdict.comment.empty()) lines += TextWithMeaning(verdict.comment) + "\n";
+  if (!verdict.comment.IsEmpty()) lines += TextWithMeaning(verdict.comment) + "\n";
   if (verdict.code == rcWrongAnswer && discrepancy) {
     lines += DiscrepancyText(*discrepancy, "\n") + "\n";
   }
@@ -129,7 +129,7 @@ std::string VerdictLines(const Verdict& verdict, const std::optional<Discrepancy
 
 std::string VerdictLine(const Verdict& verdict, const std::optional<Discrepancy>& discrepancy) {
   std::string line =
-      verdict.comment.empty() ? MeaningOf(verdict.description) : TextWithMeaning(verdict.comment);
+      verdict.comment.IsEmpty() ? MeaningOf(verdict.description) : TextWithMeaning(verdict.comment);
   if (verdict.code == rcWrongAnswer && discrepancy) {
     line += ": " + DiscrepancyText(*discrepancy, "; ");
   }

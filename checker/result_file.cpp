@@ -3,36 +3,12 @@
 #include <optional>
 
 #include "check_streams.h"
-#include "platform/file_names.h"
 #include "platform/files.h"
-
-std::array<std::string, 3> CheckedFileNames;
 
 namespace {
 
 // The result file emptied at start-up, kept open for the verdict.
 FileHandle emptiedFile = kNoFile;
-
-// What a name leads to; a name with trailing separators leads, for this comparison, where it
-// would without them, whether or not the stream could open it.
-std::optional<FileIdentity> IdentityOf(const std::string& name) {
-  const std::optional<FileFacts> facts = LookAtFile(WithoutTrailingSeparators(name));
-  return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
-}
-
-// Whether the stream checks the file: the one its name leads to now, or the one it has open.
-bool IsFileOfStream(const FileIdentity& file, const CheckStream& stream, const std::string& name) {
-  if (IdentityOf(name) == file) return true;
-  if (!stream.isOpen) return false;
-  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
-  return open && open->identity == file;
-}
-
-bool IsCheckedFile(const FileIdentity& file) {
-  return IsFileOfStream(file, inputStream, CheckedFileNames[roleInput]) ||
-         IsFileOfStream(file, outputStream, CheckedFileNames[roleOutput]) ||
-         IsFileOfStream(file, answerStream, CheckedFileNames[roleAnswer]);
-}
 
 bool MayWrite(const FileFacts& file) {
   return !IsCheckedFile(file.identity) && (!file.isRegular || file.linkCount == 1);

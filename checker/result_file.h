@@ -9,15 +9,11 @@
 // may not search, say).
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
-// The names of the test's input, the contestant's output and the reference answer, known before
-// any of them is opened; empty for one that a convention does not take by name.
-extern std::array<std::string, 3> CheckedFileNames;
-
-// Start-up, once CheckedFileNames are set: empties an earlier verdict under the name.
+// Start-up, once the three streams are named (NameStream) and before any is opened: empties an
+// earlier verdict under the name.
 void EmptyEarlierResultFile(const std::string& name);
 
 // Writes the verdict. False when the file may not be written (a checked file, a regular file with

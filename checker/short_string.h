@@ -62,9 +62,9 @@ class ShortString {
     return left.Append(std::string_view(right));
   }
 
-  constexpr std::size_t size() const { return size_; }
-  constexpr bool empty() const { return size_ == 0; }
-  constexpr bool full() const { return size_ == kCapacity; }
+  constexpr std::size_t Size() const { return size_; }
+  constexpr bool IsEmpty() const { return size_ == 0; }
+  constexpr bool IsFull() const { return size_ == kCapacity; }
   constexpr std::string_view View() const { return {chars_.data(), size_}; }
   constexpr operator std::string_view() const { return View(); }
 

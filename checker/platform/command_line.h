@@ -7,7 +7,7 @@
 #include <vector>
 
 struct CommandLine {
-  std::string program_path;
+  std::string programPath;
   std::string text;
 };
 

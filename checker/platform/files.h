@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-using FileHandle = int;
+// An open file as the system identifies it: a descriptor on POSIX, a HANDLE on Windows, held in an
+// integer as wide as a pointer, which takes either whole. No open file is kNoFile.
+using FileHandle = std::intptr_t;
 inline constexpr FileHandle kNoFile = -1;
 
 // Opens an existing file for reading only; kNoFile when it cannot be opened, for any reason.

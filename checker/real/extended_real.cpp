@@ -23,9 +23,9 @@ enum class Kind {
 };
 
 Kind Classify(ExtendedReal x) {
-  const bool integer_bit = (x.Significand() & kIntegerBit) != 0;
+  const bool integerBit = (x.Significand() & kIntegerBit) != 0;
   if (x.ExponentField() == 0) return x.Significand() == 0 ? Kind::kZero : Kind::kFinite;
-  if (!integer_bit) return Kind::kUnsupported;
+  if (!integerBit) return Kind::kUnsupported;
   if (x.ExponentField() != kMaxExponent) return Kind::kFinite;
   return x.Significand() == kIntegerBit ? Kind::kInfinite : Kind::kNaN;
 }
@@ -114,12 +114,12 @@ ExtendedReal RoundAndPack(bool negative, std::int32_t exponent, Wide significand
 // it: an unsupported encoding makes the operation invalid; of two NaNs a quiet one wins over a
 // signalling one, else the larger significand, else the positive one.
 std::optional<ExtendedReal> NaNResult(ExtendedReal a, ExtendedReal b) {
-  const Kind kind_a = Classify(a);
-  const Kind kind_b = Classify(b);
-  if (kind_a == Kind::kUnsupported || kind_b == Kind::kUnsupported) return Indefinite();
-  if (kind_a != Kind::kNaN && kind_b != Kind::kNaN) return std::nullopt;
-  if (kind_b != Kind::kNaN) return Quieted(a);
-  if (kind_a != Kind::kNaN) return Quieted(b);
+  const Kind kindA = Classify(a);
+  const Kind kindB = Classify(b);
+  if (kindA == Kind::kUnsupported || kindB == Kind::kUnsupported) return Indefinite();
+  if (kindA != Kind::kNaN && kindB != Kind::kNaN) return std::nullopt;
+  if (kindB != Kind::kNaN) return Quieted(a);
+  if (kindA != Kind::kNaN) return Quieted(b);
   if (IsSignalling(a) != IsSignalling(b)) return Quieted(IsSignalling(a) ? b : a);
   if (a.Significand() != b.Significand()) return Quieted(a.Significand() > b.Significand() ? a : b);
   return Quieted(a.IsNegative() ? b : a);
@@ -140,10 +140,10 @@ Order Compare(ExtendedReal a, ExtendedReal b) {
   if (a.IsNaN() || b.IsNaN()) return Order::kUnordered;
   if (a.IsZero() && b.IsZero()) return Order::kEqual;
   if (a.IsNegative() != b.IsNegative()) return a.IsNegative() ? Order::kLess : Order::kGreater;
-  const auto key_a = MagnitudeKey(a);
-  const auto key_b = MagnitudeKey(b);
-  if (key_a == key_b) return Order::kEqual;
-  return (key_a < key_b) != a.IsNegative() ? Order::kLess : Order::kGreater;
+  const auto keyA = MagnitudeKey(a);
+  const auto keyB = MagnitudeKey(b);
+  if (keyA == keyB) return Order::kEqual;
+  return (keyA < keyB) != a.IsNegative() ? Order::kLess : Order::kGreater;
 }
 
 // a + b for finite operands (either may be zero), one rounding.
@@ -183,8 +183,8 @@ ExtendedReal ExtendedReal::FromUnsigned(std::uint64_t value) {
 ExtendedReal::Bytes ExtendedReal::ToBytes() const {
   Bytes bytes{};
   for (std::size_t i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(significand_ >> (8 * i));
-  bytes[8] = static_cast<std::uint8_t>(sign_exponent_);
-  bytes[9] = static_cast<std::uint8_t>(sign_exponent_ >> 8);
+  bytes[8] = static_cast<std::uint8_t>(signExponent_);
+  bytes[9] = static_cast<std::uint8_t>(signExponent_ >> 8);
   return bytes;
 }
 
@@ -200,11 +200,12 @@ bool ExtendedReal::IsNaN() const {
 }
 
 ExtendedReal ExtendedReal::operator-() const {
-  return ExtendedReal(static_cast<std::uint16_t>(sign_exponent_ ^ 0x8000), significand_);
+  return ExtendedReal(static_cast<std::uint16_t>(signExponent_ ^ kSignBit), significand_);
 }
 
 ExtendedReal Abs(ExtendedReal a) {
-  return ExtendedReal(static_cast<std::uint16_t>(a.sign_exponent_ & 0x7FFF), a.significand_);
+  return ExtendedReal(static_cast<std::uint16_t>(a.signExponent_ & ~ExtendedReal::kSignBit),
+                      a.significand_);
 }
 
 ExtendedReal operator+(ExtendedReal a, ExtendedReal b) {
@@ -246,8 +247,8 @@ ExtendedReal operator/(ExtendedReal a, ExtendedReal b) {
   const Wide high = first / y.significand;
   const Wide second = (first % y.significand) << 64;
   const auto low = static_cast<std::uint64_t>(second / y.significand);
-  const bool inexact_tail = (low & 3) != 0 || second % y.significand != 0;
-  const Wide quotient = (high << 62) | (low >> 2) | (inexact_tail ? 1 : 0);
+  const bool inexactTail = (low & 3) != 0 || second % y.significand != 0;
+  const Wide quotient = (high << 62) | (low >> 2) | (inexactTail ? 1 : 0);
   // quotient / 2^126 is x / y, so the value is quotient × 2^(ex − ey − 126).
   return RoundAndPack(negative, x.exponent - y.exponent + kBias + 1, quotient);
 }

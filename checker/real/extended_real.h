@@ -16,6 +16,8 @@ class ExtendedReal {
 
   static constexpr std::uint16_t kExponentBias = 16383;
   static constexpr std::uint16_t kMaxExponentField = 0x7FFF;  // infinities and NaNs
+  // The sign, above the exponent field in the top 16 bits of the format.
+  static constexpr std::uint16_t kSignBit = 0x8000;
 
   constexpr ExtendedReal() = default;  // +0
 
@@ -24,13 +26,13 @@ class ExtendedReal {
     for (int i = 7; i >= 0; --i) {
       significand = (significand << 8) | bytes[static_cast<std::size_t>(i)];
     }
-    const auto sign_exponent = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
-    return ExtendedReal(sign_exponent, significand);
+    const auto signExponent = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
+    return ExtendedReal(signExponent, significand);
   }
-  static constexpr ExtendedReal FromFields(bool negative, std::uint16_t exponent_field,
+  static constexpr ExtendedReal FromFields(bool negative, std::uint16_t exponentField,
                                            std::uint64_t significand) {
     return ExtendedReal(
-        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponent_field & kMaxExponentField)),
+        static_cast<std::uint16_t>((negative ? kSignBit : 0) | (exponentField & kMaxExponentField)),
         significand);
   }
   // Exact: every 64-bit integer fits the significand.
@@ -38,9 +40,9 @@ class ExtendedReal {
 
   Bytes ToBytes() const;
 
-  constexpr bool IsNegative() const { return (sign_exponent_ & 0x8000) != 0; }
+  constexpr bool IsNegative() const { return (signExponent_ & kSignBit) != 0; }
   constexpr std::uint16_t ExponentField() const {
-    return static_cast<std::uint16_t>(sign_exponent_ & kMaxExponentField);
+    return static_cast<std::uint16_t>(signExponent_ & kMaxExponentField);
   }
   constexpr std::uint64_t Significand() const { return significand_; }
 
@@ -67,9 +69,9 @@ class ExtendedReal {
   friend bool operator>=(ExtendedReal a, ExtendedReal b);
 
  private:
-  constexpr ExtendedReal(std::uint16_t sign_exponent, std::uint64_t significand)
-      : significand_(significand), sign_exponent_(sign_exponent) {}
+  constexpr ExtendedReal(std::uint16_t signExponent, std::uint64_t significand)
+      : significand_(significand), signExponent_(signExponent) {}
 
   std::uint64_t significand_ = 0;
-  std::uint16_t sign_exponent_ = 0;
+  std::uint16_t signExponent_ = 0;
 };

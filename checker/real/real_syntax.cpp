@@ -14,8 +14,8 @@ constexpr std::int32_t kTopPower = 1 << kTopPowerBit;
 // A word with the syntax of a real, taken apart.
 struct RealText {
   bool negative = false;
-  std::string_view integer_digits;
-  std::string_view fraction_digits;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
   std::int32_t exponent = 0;
 };
 
@@ -35,9 +35,9 @@ bool IsHexDigit(char c) {
 }
 
 // Removes from the front of text the longest run of characters of the kind and returns it.
-std::string_view TakeWhile(std::string_view& text, bool (*is_kind)(char)) {
+std::string_view TakeWhile(std::string_view& text, bool (*isKind)(char)) {
   std::size_t length = 0;
-  while (length < text.size() && is_kind(text[length])) ++length;
+  while (length < text.size() && isKind(text[length])) ++length;
   const std::string_view run = text.substr(0, length);
   text.remove_prefix(length);
   return run;
@@ -81,10 +81,10 @@ std::optional<std::int32_t> ParseExponent(std::string_view text) {
   const bool hexadecimal = TakeLeading(text, '$');
   const std::string_view digits = TakeWhile(text, hexadecimal ? IsHexDigit : IsDecimalDigit);
   if (digits.empty() || !text.empty()) return std::nullopt;
-  const std::optional<std::int64_t> unsigned_part =
+  const std::optional<std::int64_t> unsignedPart =
       hexadecimal ? HexValue(digits) : std::optional(DecimalValue(digits));
-  if (!unsigned_part) return std::nullopt;
-  const std::int64_t value = negative ? -*unsigned_part : *unsigned_part;
+  if (!unsignedPart) return std::nullopt;
+  const std::int64_t value = negative ? -*unsignedPart : *unsignedPart;
   if (value < -kExponentLimit || value > kExponentLimit) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
@@ -92,10 +92,10 @@ std::optional<std::int32_t> ParseExponent(std::string_view text) {
 std::optional<RealText> ParseRealText(std::string_view word) {
   RealText text;
   text.negative = TakeSign(word);
-  text.integer_digits = TakeWhile(word, IsDecimalDigit);
+  text.integerDigits = TakeWhile(word, IsDecimalDigit);
   const bool point = TakeLeading(word, '.');
-  if (point) text.fraction_digits = TakeWhile(word, IsDecimalDigit);
-  if (text.integer_digits.empty() && !point) return std::nullopt;
+  if (point) text.fractionDigits = TakeWhile(word, IsDecimalDigit);
+  if (text.integerDigits.empty() && !point) return std::nullopt;
   if (word.empty()) return text;
   if (!TakeLeading(word, 'E') && !TakeLeading(word, 'e')) return std::nullopt;
   const std::optional<std::int32_t> exponent = ParseExponent(word);
@@ -134,13 +134,13 @@ RealReading ValueOf(const RealText& text) {
   OverflowWatch watch;
   const ExtendedReal ten = ExtendedReal::FromUnsigned(10);
   ExtendedReal m;
-  for (const std::string_view digits : {text.integer_digits, text.fraction_digits}) {
+  for (const std::string_view digits : {text.integerDigits, text.fractionDigits}) {
     for (const char digit : digits) {
       m = watch(m * ten);
       m = watch(m + ExtendedReal::FromUnsigned(static_cast<std::uint64_t>(digit - '0')));
     }
   }
-  std::int32_t e = text.exponent - static_cast<std::int32_t>(text.fraction_digits.size());
+  std::int32_t e = text.exponent - static_cast<std::int32_t>(text.fractionDigits.size());
   if (e > kTopPower) {
     m = watch(m * LargePowerOfTen(kTopPowerBit));
     e -= kTopPower;

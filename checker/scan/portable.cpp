@@ -10,9 +10,9 @@ using Vector16 = std::uint8_t __attribute__((vector_size(16)));
 
 // All ones in the lanes that hold a separator, one compare per separator byte, spelt out at
 // compile time so that the constants stay in registers.
-template <std::size_t... index>
-Vector16 SeparatorLanes(Vector16 bytes, std::index_sequence<index...>) {
-  return (... | reinterpret_cast<Vector16>(bytes == SeparatorBytes[index]));
+template <std::size_t... Index>
+Vector16 SeparatorLanes(Vector16 bytes, std::index_sequence<Index...>) {
+  return (... | reinterpret_cast<Vector16>(bytes == SeparatorBytes[Index]));
 }
 
 Vector16 SeparatorLanes(Vector16 bytes) {

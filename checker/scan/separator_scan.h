@@ -9,8 +9,8 @@
 // The number of leading bytes that are separators, by the best scan this processor runs.
 std::size_t CountLeadingSeparators(const std::uint8_t* bytes, std::size_t size);
 
-// One variant of the scan: countBlocks gives the length of the leading whole blocks (of its own
-// block size) that hold nothing but separators; the bytes after them are left to the plain rule.
+// One variant of the scan: countBlocks gives the length of the leading whole blocks of kScanBlock
+// bytes (scan/block_scans.h) that hold nothing but separators; the rest is left to the plain rule.
 struct SeparatorScan {
   const char* name;
   std::size_t (*countBlocks)(const std::uint8_t* bytes, std::size_t size);

@@ -131,9 +131,8 @@ TEST(ResultFileIsAnOpenCheckedFile, IsNotWrittenAfterItsNameHasMoved) {
   const std::string path = directory.path();
   const ChildResult run = RunDetached([&] {
     SetUpConsole();
-    CheckedFileNames = {"", "", path + "/ans"};
     ResultFileName = path + "/moved";
-    OpenStream(answerStream, CheckedFileNames[roleAnswer], roleAnswer);
+    OpenStream(answerStream, path + "/ans", roleAnswer);
     if (rename((path + "/ans").c_str(), ResultFileName.c_str()) != 0) _exit(114);
     Finish(rcWrongAnswer, ShortString("Error in distance"));
   });

@@ -30,8 +30,8 @@ std::vector<std::string_view> SplitParameters(std::string_view text) {
 
 }  // namespace
 
-void SetCommandLine(const CommandLine& command_line) {
-  current = command_line;
+void SetCommandLine(const CommandLine& commandLine) {
+  current = commandLine;
   parameters = SplitParameters(current.text);
 }
 
@@ -40,7 +40,7 @@ int ParamCount() {
 }
 
 std::string_view ParamStr(int n) {
-  if (n == 0) return current.program_path;
+  if (n == 0) return current.programPath;
   if (n < 0 || n > ParamCount()) return {};
   return parameters[static_cast<std::size_t>(n - 1)];
 }

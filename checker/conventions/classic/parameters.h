@@ -7,7 +7,7 @@
 
 #include "platform/command_line.h"
 
-void SetCommandLine(const CommandLine& command_line);
+void SetCommandLine(const CommandLine& commandLine);
 
 int ParamCount();
 

@@ -45,9 +45,11 @@ void StartUp() {
   const int count = ParamCount() - skipped;
   if (count != 3 && count != 4) FailUsage();
   ResultFileName = count == 4 ? file(4) : "";
-  CheckedFileNames = {std::string(file(1)), std::string(file(2)), std::string(file(3))};
+  NameStream(inputStream, file(1), roleInput);
+  NameStream(outputStream, file(2), roleOutput);
+  NameStream(answerStream, file(3), roleAnswer);
   if (!ResultFileName.empty()) EmptyEarlierResultFile(ResultFileName);
-  OpenStream(inputStream, file(1), roleInput);
-  OpenStream(outputStream, file(2), roleOutput);
-  OpenStream(answerStream, file(3), roleAnswer);
+  OpenNamedStream(inputStream);
+  OpenNamedStream(outputStream);
+  OpenNamedStream(answerStream);
 }

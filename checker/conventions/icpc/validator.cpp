@@ -74,15 +74,17 @@ void StartValidator(const std::vector<std::string>& arguments) {
     Finish(rcFail, ShortString("checker-icpc takes no flags, but was given ") +
                        FileNameInCp866(arguments[4]));
   }
-  CheckedFileNames = {arguments[1], "", arguments[2]};
-  OpenStreamWithoutProbe(inputStream, arguments[1], roleInput);
-  OpenStreamOnStandardInput(outputStream, "standard input", roleOutput);
-  OpenStreamWithoutProbe(answerStream, arguments[2], roleAnswer);
+  NameStream(inputStream, arguments[1], roleInput);
+  NameStream(outputStream, "", roleOutput);  // standard input
+  NameStream(answerStream, arguments[2], roleAnswer);
+  OpenNamedStreamWithoutProbe(inputStream);
+  OpenStreamOnStandardInput(outputStream);
+  OpenNamedStreamWithoutProbe(answerStream);
 }
 
 void ReportVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(TextWithMeaning(verdict.comment) + "\n");
-  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict, FoundDiscrepancy))) {
+  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict, foundDiscrepancy))) {
     EndWithJudgeError("cannot write " + FeedbackFile("judgemessage.txt") + "\n");
   }
   std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);

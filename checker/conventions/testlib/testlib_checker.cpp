@@ -121,20 +121,22 @@ void StartTestlibChecker(const std::vector<std::string>& arguments) {
   if (count < 3 || count > 5 || (count == 5 && !IsAppesFlag(arguments[5]))) {
     Finish(rcFail, ShortString(kUsage));
   }
-  CheckedFileNames = {arguments[1], arguments[2], arguments[3]};
+  NameStream(inputStream, arguments[1], roleInput);
+  NameStream(outputStream, arguments[2], roleOutput);
+  NameStream(answerStream, arguments[3], roleAnswer);
   if (count >= 4) {
     resultFileName = arguments[4];
     appes = count == 5;
     EmptyEarlierResultFile(resultFileName);
   }
-  OpenStreamWithoutProbe(inputStream, arguments[1], roleInput);
-  OpenStreamWithoutProbe(outputStream, arguments[2], roleOutput);
-  OpenStreamWithoutProbe(answerStream, arguments[3], roleAnswer);
+  OpenNamedStreamWithoutProbe(inputStream);
+  OpenNamedStreamWithoutProbe(outputStream);
+  OpenNamedStreamWithoutProbe(answerStream);
 }
 
 void ReportVerdict(const Verdict& verdict) {
   const Outcome outcome = OutcomeOf(verdict.code);
-  const std::string message = VerdictLine(verdict, FoundDiscrepancy);
+  const std::string message = VerdictLine(verdict, foundDiscrepancy);
   if (resultFileName.empty()) End(outcome, message);
   if (!WriteResultFile(resultFileName, ResultFileText(outcome, message))) {
     DiscardResultFile(resultFileName);

@@ -1,13 +1,13 @@
 #include "platform/command_line.h"
 
 CommandLine ReadCommandLine(int argc, const char* const* argv) {
-  CommandLine command_line;
-  if (argc > 0 && argv[0] != nullptr) command_line.program_path = argv[0];
+  CommandLine commandLine;
+  if (argc > 0 && argv[0] != nullptr) commandLine.programPath = argv[0];
   for (int i = 1; i < argc; ++i) {
-    if (i > 1) command_line.text += ' ';
-    command_line.text += argv[i];
+    if (i > 1) commandLine.text += ' ';
+    commandLine.text += argv[i];
   }
-  return command_line;
+  return commandLine;
 }
 
 std::vector<std::string> ReadArguments(int argc, const char* const* argv) {

@@ -13,17 +13,28 @@
 namespace {
 
 struct Console {
-  bool looked_at = false;
-  bool is_terminal = false;
-  bool shows_colours = false;
-  bool colour_set = false;
+  bool lookedAt = false;
+  bool isTerminal = false;
+  bool showsColours = false;
+  bool colourSet = false;
 };
 
 Console console;
 
+bool closedPipesIgnored = false;
+
+// A console or standard output that has gone away (a closed pipe) must not end the process with a
+// signal. Done at the first write, so that a run that writes nothing spends no system call on it.
+void IgnoreClosedPipes() {
+  if (closedPipesIgnored) return;
+  closedPipesIgnored = true;
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
 // Errors are dropped: the verdict is carried by the exit code and the result file, never by the
 // console.
 void WriteToConsole(std::string_view bytes) {
+  IgnoreClosedPipes();
   WriteAll(STDERR_FILENO, bytes);
 }
 
@@ -43,16 +54,13 @@ bool ColoursRefused() {
          (term != nullptr && std::string_view(term) == "dumb");
 }
 
-// Standard error is looked at when something is first written, so that a run whose verdict goes
-// into the result file spends no system call on a console it never uses.
+// Standard error is looked at when a colour or the tone is first asked for, so that a run whose
+// verdict goes into the result file spends no system call on a console it never uses.
 const Console& LookedAt() {
-  if (!console.looked_at) {
-    console.looked_at = true;
-    console.is_terminal = isatty(STDERR_FILENO) == 1;
-    console.shows_colours = console.is_terminal && !ColoursRefused();
-    // A console or standard output that has gone away (a closed pipe) must not end the process
-    // with a signal.
-    std::signal(SIGPIPE, SIG_IGN);
+  if (!console.lookedAt) {
+    console.lookedAt = true;
+    console.isTerminal = isatty(STDERR_FILENO) == 1;
+    console.showsColours = console.isTerminal && !ColoursRefused();
   }
   return console;
 }
@@ -64,33 +72,31 @@ void SetUpConsole() {
 }
 
 void SetConsoleColour(int colour) {
-  if (!LookedAt().shows_colours) return;
+  if (!LookedAt().showsColours) return;
   const auto code = kForegroundCodes[static_cast<std::size_t>(colour) & 15];
   WriteToConsole("\x1b[" + std::to_string(code) + "m");
-  console.colour_set = true;
+  console.colourSet = true;
 }
 
 void WriteConsole(const ShortString& text) {
-  LookedAt();
   WriteToConsole(TextInUtf8(text));
 }
 
 void SoundTone() {
-  if (LookedAt().is_terminal) WriteToConsole("\a");
+  if (LookedAt().isTerminal) WriteToConsole("\a");
 }
 
 void RestoreConsoleColour() {
-  if (!console.colour_set) return;
+  if (!console.colourSet) return;
   WriteToConsole("\x1b[39m");
-  console.colour_set = false;
+  console.colourSet = false;
 }
 
 bool WriteStandardOutput(std::string_view text) {
-  LookedAt();
+  IgnoreClosedPipes();
   return WriteAll(STDOUT_FILENO, text);
 }
 
 void WriteStandardError(std::string_view text) {
-  LookedAt();
-  WriteAll(STDERR_FILENO, text);
+  WriteToConsole(text);
 }

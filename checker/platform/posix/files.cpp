@@ -19,6 +19,11 @@ int OpenRetrying(const std::string& name, int flags, mode_t mode = 0) {
   return descriptor;
 }
 
+// Every handle here was a descriptor, which an int holds.
+int DescriptorOf(FileHandle file) {
+  return static_cast<int>(file);
+}
+
 FileFacts FactsOf(const struct stat& status) {
   return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
           S_ISREG(status.st_mode),
@@ -46,13 +51,13 @@ bool OpensForReadingAndWriting(const std::string& name) {
 std::ptrdiff_t ReadBytes(FileHandle file, std::uint8_t* buffer, std::size_t size) {
   ssize_t count;
   do {
-    count = read(file, buffer, size);
+    count = read(DescriptorOf(file), buffer, size);
   } while (count < 0 && errno == EINTR);
   return count;
 }
 
 void CloseFile(FileHandle file) {
-  close(file);
+  close(DescriptorOf(file));
 }
 
 std::optional<FileFacts> LookAtFile(const std::string& name) {
@@ -63,7 +68,7 @@ std::optional<FileFacts> LookAtFile(const std::string& name) {
 
 std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
   struct stat status {};
-  if (fstat(file, &status) != 0) return std::nullopt;
+  if (fstat(DescriptorOf(file), &status) != 0) return std::nullopt;
   return FactsOf(status);
 }
 
@@ -85,7 +90,7 @@ FileHandle CreateForWriting(const std::string& name) {
 bool EmptyFile(FileHandle file) {
   int result;
   do {
-    result = ftruncate(file, 0);
+    result = ftruncate(DescriptorOf(file), 0);
   } while (result != 0 && errno == EINTR);
   return result == 0;
 }
@@ -94,11 +99,11 @@ bool WriteFromStart(FileHandle file, std::string_view contents) {
   // Past the file size limit a write fails with EFBIG once SIGXFSZ, which would end the process, is
   // ignored.
   std::signal(SIGXFSZ, SIG_IGN);
-  return lseek(file, 0, SEEK_SET) == 0 && WriteAll(file, contents);
+  return lseek(DescriptorOf(file), 0, SEEK_SET) == 0 && WriteAll(DescriptorOf(file), contents);
 }
 
 bool CloseWrittenFile(FileHandle file) {
-  return close(file) == 0;
+  return close(DescriptorOf(file)) == 0;
 }
 
 std::string NameOfNewFile(const std::string& name) {

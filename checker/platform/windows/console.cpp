@@ -21,11 +21,11 @@ constexpr WORD kBackgroundBits = 0xF0;
 
 struct Console {
   HANDLE handle = nullptr;
-  bool is_console = false;
+  bool isConsole = false;
   bool colours = false;
-  WORD attributes_at_start = 0;
+  WORD attributesAtStart = 0;
   WORD background = 0;
-  bool colour_set = false;
+  bool colourSet = false;
 };
 
 Console console;
@@ -58,10 +58,10 @@ void WriteAllToConsole(std::wstring_view text) {
 
 // The screen's glyphs as UTF-16 for the console, whatever its code page; all of them lie in the
 // Basic Multilingual Plane.
-std::wstring ScreenGlyphs(std::string_view cp866_text) {
+std::wstring ScreenGlyphs(std::string_view cp866Text) {
   std::wstring glyphs;
-  glyphs.reserve(cp866_text.size());
-  for (const char c : cp866_text) {
+  glyphs.reserve(cp866Text.size());
+  for (const char c : cp866Text) {
     const auto value = static_cast<std::uint8_t>(c);
     glyphs += cp866::MovesTheCursor(value) ? static_cast<wchar_t>(value)
                                            : static_cast<wchar_t>(cp866::kScreenGlyphs[value]);
@@ -79,9 +79,9 @@ void SetUpConsole() {
       !GetConsoleScreenBufferInfo(console.handle, &info)) {
     return;
   }
-  console.is_console = true;
+  console.isConsole = true;
   console.colours = ColoursRequested();
-  console.attributes_at_start = info.wAttributes;
+  console.attributesAtStart = info.wAttributes;
   console.background = static_cast<WORD>(AttributeUnderCursor(info) & kBackgroundBits);
 }
 
@@ -89,27 +89,27 @@ void SetConsoleColour(int colour) {
   if (!console.colours) return;
   const auto foreground = static_cast<WORD>(static_cast<WORD>(colour) & kForegroundBits);
   SetConsoleTextAttribute(console.handle, static_cast<WORD>(console.background | foreground));
-  console.colour_set = true;
+  console.colourSet = true;
 }
 
 // Quoted names are in code page 866 here, so the whole text is.
 void WriteConsole(const ShortString& text) {
-  const std::string_view cp866_text = text.View();
-  if (console.is_console) {
-    WriteAllToConsole(ScreenGlyphs(cp866_text));
+  const std::string_view cp866Text = text.View();
+  if (console.isConsole) {
+    WriteAllToConsole(ScreenGlyphs(cp866Text));
   } else if (console.handle != nullptr && console.handle != INVALID_HANDLE_VALUE) {
-    WriteAll(console.handle, cp866::ScreenUtf8Text(cp866_text));
+    WriteAll(console.handle, cp866::ScreenUtf8Text(cp866Text));
   }
 }
 
 void SoundTone() {
-  if (console.is_console) Beep(100, 30);
+  if (console.isConsole) Beep(100, 30);
 }
 
 void RestoreConsoleColour() {
-  if (!console.colour_set) return;
-  SetConsoleTextAttribute(console.handle, console.attributes_at_start);
-  console.colour_set = false;
+  if (!console.colourSet) return;
+  SetConsoleTextAttribute(console.handle, console.attributesAtStart);
+  console.colourSet = false;
 }
 
 bool WriteStandardOutput(std::string_view text) {

@@ -9,14 +9,13 @@
 
 namespace {
 
-// Windows handles are 32-bit values, in 64-bit processes too (so that they can be shared with
-// 32-bit ones), and INVALID_HANDLE_VALUE is -1: a handle fits FileHandle as it is.
+// A HANDLE is a pointer-sized value, and INVALID_HANDLE_VALUE is -1, which is kNoFile.
 FileHandle ToFileHandle(HANDLE handle) {
-  return static_cast<FileHandle>(HandleToLong(handle));
+  return reinterpret_cast<FileHandle>(handle);
 }
 
 HANDLE ToHandle(FileHandle file) {
-  return LongToHandle(file);
+  return reinterpret_cast<HANDLE>(file);
 }
 
 bool StartsWith(std::wstring_view text, std::wstring_view prefix) {
@@ -53,8 +52,8 @@ std::optional<FileFacts> FactsOfHandle(HANDLE file) {
 
 // Opens the file that the name leads to, following links, with no access to its contents: a pipe
 // does not block, a directory opens too.
-HANDLE OpenForLooking(const std::wstring& system_name) {
-  return CreateFileW(system_name.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+HANDLE OpenForLooking(const std::wstring& systemName) {
+  return CreateFileW(systemName.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
@@ -73,16 +72,16 @@ FileHandle StandardInput() {
   return ToFileHandle(GetStdHandle(STD_INPUT_HANDLE));
 }
 
-// The read-only attribute refuses write access, and so does a directory. The attribute is looked
-// at first as well, so that the rule holds where the system's own check is bypassed (wine run by
-// root opens such a file for writing).
+// A file with the read-only attribute is not writable, whatever the rights of the user who runs
+// the checker, and neither is a directory. The attribute is looked at on its own, before the open:
+// rights that bypass the system's own check would otherwise let such a file through.
 bool OpensForReadingAndWriting(const std::string& name) {
-  const std::wstring system_name = SystemName(name);
-  const DWORD attributes = GetFileAttributesW(system_name.c_str());
+  const std::wstring systemName = SystemName(name);
+  const DWORD attributes = GetFileAttributesW(systemName.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     return false;
   }
-  const HANDLE file = CreateFileW(system_name.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+  const HANDLE file = CreateFileW(systemName.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);

@@ -64,6 +64,8 @@ class ExtendedReal {
 
   static constexpr std::uint16_t kExponentBias = 16383;
   static constexpr std::uint16_t kMaxExponentField = 0x7FFF;  // infinities and NaNs
+  // The sign, above the exponent field in the top 16 bits of the format.
+  static constexpr std::uint16_t kSignBit = 0x8000;
 
   constexpr ExtendedReal() = default;  // +0
 
@@ -72,13 +74,13 @@ class ExtendedReal {
     for (int i = 7; i >= 0; --i) {
       significand = (significand << 8) | bytes[static_cast<std::size_t>(i)];
     }
-    const auto sign_exponent = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
-    return ExtendedReal(sign_exponent, significand);
+    const auto signExponent = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
+    return ExtendedReal(signExponent, significand);
   }
-  static constexpr ExtendedReal FromFields(bool negative, std::uint16_t exponent_field,
+  static constexpr ExtendedReal FromFields(bool negative, std::uint16_t exponentField,
                                            std::uint64_t significand) {
     return ExtendedReal(
-        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponent_field & kMaxExponentField)),
+        static_cast<std::uint16_t>((negative ? kSignBit : 0) | (exponentField & kMaxExponentField)),
         significand);
   }
   // Exact: every 64-bit integer fits the significand.
@@ -86,9 +88,9 @@ class ExtendedReal {
 
   Bytes ToBytes() const;
 
-  constexpr bool IsNegative() const { return (sign_exponent_ & 0x8000) != 0; }
+  constexpr bool IsNegative() const { return (signExponent_ & kSignBit) != 0; }
   constexpr std::uint16_t ExponentField() const {
-    return static_cast<std::uint16_t>(sign_exponent_ & kMaxExponentField);
+    return static_cast<std::uint16_t>(signExponent_ & kMaxExponentField);
   }
   constexpr std::uint64_t Significand() const { return significand_; }
 
@@ -115,11 +117,11 @@ class ExtendedReal {
   friend bool operator>=(ExtendedReal a, ExtendedReal b);
 
  private:
-  constexpr ExtendedReal(std::uint16_t sign_exponent, std::uint64_t significand)
-      : significand_(significand), sign_exponent_(sign_exponent) {}
+  constexpr ExtendedReal(std::uint16_t signExponent, std::uint64_t significand)
+      : significand_(significand), signExponent_(signExponent) {}
 
   std::uint64_t significand_ = 0;
-  std::uint16_t sign_exponent_ = 0;
+  std::uint16_t signExponent_ = 0;
 };
 
 // -------------------------------------------------------------------------------------------------
@@ -168,7 +170,9 @@ ExtendedReal LargePowerOfTen(int k);
 // emptied, written or removed, and files told apart by identity. Names are used exactly as given,
 // however long.
 
-using FileHandle = int;
+// An open file as the system identifies it: a descriptor on POSIX, a HANDLE on Windows, held in an
+// integer as wide as a pointer, which takes either whole. No open file is kNoFile.
+using FileHandle = std::intptr_t;
 inline constexpr FileHandle kNoFile = -1;
 
 // Opens an existing file for reading only; kNoFile when it cannot be opened, for any reason.
@@ -327,9 +331,9 @@ class ShortString {
     return left.Append(std::string_view(right));
   }
 
-  constexpr std::size_t size() const { return size_; }
-  constexpr bool empty() const { return size_ == 0; }
-  constexpr bool full() const { return size_ == kCapacity; }
+  constexpr std::size_t Size() const { return size_; }
+  constexpr bool IsEmpty() const { return size_ == 0; }
+  constexpr bool IsFull() const { return size_ == kCapacity; }
   constexpr std::string_view View() const { return {chars_.data(), size_}; }
   constexpr operator std::string_view() const { return View(); }
 
@@ -425,9 +429,6 @@ class ByteSet {
     Add(members);
   }
   constexpr bool Contains(std::uint8_t byte) const { return bits_[byte]; }
-  friend bool operator==(const ByteSet& left, const ByteSet& right) {
-    return left.bits_ == right.bits_;
-  }
 
  private:
   template <typename Bytes>
@@ -468,24 +469,37 @@ extern CheckStream inputStream;
 extern CheckStream outputStream;
 extern CheckStream answerStream;
 
-// A missing contestant output is a presentation error; a missing input or answer file leaves the
-// stream empty, so that its first read fails. A file that opens for reading but not for writing
-// fails the check (ProbeFile).
-void OpenStream(CheckStream& stream, std::string_view name, StreamRole role);
+// Start-up names all three streams (their files and roles) before it opens any, so that from then
+// on the streams are the one list of the checked files, whether they are open or not. A stream
+// over standard input has no name ("").
+void NameStream(CheckStream& stream, std::string_view name, StreamRole role);
+
+// Opens the stream's named file. A missing contestant output is a presentation error; a missing
+// input or answer file leaves the stream empty, so that its first read fails. A file that opens
+// for reading but not for writing fails the check (ProbeFile).
+void OpenNamedStream(CheckStream& stream);
 void ProbeFile(const std::string& name);
 // The same without the probe, for judges that hand the checker read-only files.
-void OpenStreamWithoutProbe(CheckStream& stream, std::string_view name, StreamRole role);
-// A stream over standard input, which the judge has opened; name is how texts call it.
-void OpenStreamOnStandardInput(CheckStream& stream, std::string_view name, StreamRole role);
+void OpenNamedStreamWithoutProbe(CheckStream& stream);
+// NameStream, then OpenNamedStream: a stream on its own.
+void OpenStream(CheckStream& stream, std::string_view name, StreamRole role);
+// Reads the named stream from standard input, which the judge has opened.
+void OpenStreamOnStandardInput(CheckStream& stream);
 void CloseStream(CheckStream& stream);
 
 [[noreturn]] void StreamFail(const CheckStream& stream, ShortString message, ResultCode code);
 
-void MarkEnd(CheckStream& stream, bool atEnd);
+// The stream at its end: EndMark in the lookahead.
+void MarkEnd(CheckStream& stream);
+// A stream about to read its file: a blank in the lookahead, which the first TakeChar discards as
+// it loads the file's first byte.
+void MarkStart(CheckStream& stream);
 bool AtEnd(const CheckStream& stream);
 std::uint8_t PeekOrFail(CheckStream& stream);
 std::uint8_t TakeChar(CheckStream& stream);
 void SkipChars(CheckStream& stream, const ByteSet& set);
+// SkipChars over SeparatorChars, long runs passed over by the vector scan (scan/).
+void SkipSeparators(CheckStream& stream);
 // A word of at most 255 bytes; the byte that stopped it stays in the lookahead.
 ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet& stopSet);
 // A real number and the word it was read from.
@@ -497,6 +511,12 @@ RealWord TakeRealWord(CheckStream& stream);
 ExtendedReal TakeReal(CheckStream& stream);
 // Skips the separators and tells whether the stream is then at its end.
 bool OnlyBlanksLeft(CheckStream& stream);
+
+// Whether the stream checks the file: the one its name leads to now (as it would without trailing
+// separators, whether or not the stream could open it), or the one it has open.
+bool ChecksFile(const CheckStream& stream, const FileIdentity& file);
+// Whether any of the three streams checks the file.
+bool IsCheckedFile(const FileIdentity& file);
 
 // -------------------------------------------------------------------------------------------------
 // checker/platform/file_names.h
@@ -526,8 +546,8 @@ std::string WithoutTrailingSeparators(std::string name);
 // The number of leading bytes that are separators, by the best scan this processor runs.
 std::size_t CountLeadingSeparators(const std::uint8_t* bytes, std::size_t size);
 
-// One variant of the scan: countBlocks gives the length of the leading whole blocks (of its own
-// block size) that hold nothing but separators; the bytes after them are left to the plain rule.
+// One variant of the scan: countBlocks gives the length of the leading whole blocks of kScanBlock
+// bytes (scan/block_scans.h) that hold nothing but separators; the rest is left to the plain rule.
 struct SeparatorScan {
   const char* name;
   std::size_t (*countBlocks)(const std::uint8_t* bytes, std::size_t size);
@@ -574,12 +594,12 @@ inline constexpr std::string_view kScreenRows =
 constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& position) {
   const auto lead = static_cast<unsigned char>(text[position++]);
   if (lead < 0x80) return lead;
-  const int continuation_bytes = lead >= 0xE0 ? 2 : 1;
-  char32_t code_point = lead & (continuation_bytes == 2 ? 0x0Fu : 0x1Fu);
-  for (int i = 0; i < continuation_bytes; ++i) {
-    code_point = (code_point << 6) | (static_cast<unsigned char>(text[position++]) & 0x3Fu);
+  const int continuationBytes = lead >= 0xE0 ? 2 : 1;
+  char32_t codePoint = lead & (continuationBytes == 2 ? 0x0Fu : 0x1Fu);
+  for (int i = 0; i < continuationBytes; ++i) {
+    codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[position++]) & 0x3Fu);
   }
-  return code_point;
+  return codePoint;
 }
 
 using ScreenTable = std::array<char32_t, 256>;
@@ -596,10 +616,10 @@ inline constexpr ScreenTable kScreenGlyphs = MakeScreenTable();
 
 // The code page 866 byte of a character: ASCII stays itself (line ends included), any other
 // character is looked up among the code page's letters and signs; nullopt when it is not there.
-constexpr std::optional<std::uint8_t> FindByte(char32_t code_point) {
-  if (code_point < 0x80) return static_cast<std::uint8_t>(code_point);
+constexpr std::optional<std::uint8_t> FindByte(char32_t codePoint) {
+  if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);
   for (std::size_t byte = 0x80; byte < kScreenGlyphs.size(); ++byte) {
-    if (kScreenGlyphs[byte] == code_point) return static_cast<std::uint8_t>(byte);
+    if (kScreenGlyphs[byte] == codePoint) return static_cast<std::uint8_t>(byte);
   }
   return std::nullopt;
 }
@@ -607,8 +627,8 @@ constexpr std::optional<std::uint8_t> FindByte(char32_t code_point) {
 // The byte of a character of the checker's own texts, which must all be in the code page. A
 // character that is not there reaches the throw, which no constant expression may: the constexpr
 // variable that holds the text then stops the compilation.
-constexpr std::uint8_t ByteOf(char32_t code_point) {
-  const std::optional<std::uint8_t> byte = FindByte(code_point);
+constexpr std::uint8_t ByteOf(char32_t codePoint) {
+  const std::optional<std::uint8_t> byte = FindByte(codePoint);
   if (!byte) throw "character not in code page 866";
   return *byte;
 }
@@ -644,17 +664,17 @@ struct Utf8Glyph {
   constexpr std::string_view View() const { return {bytes.data(), size}; }
 };
 
-constexpr Utf8Glyph EncodeUtf8(char32_t code_point) {
+constexpr Utf8Glyph EncodeUtf8(char32_t codePoint) {
   Utf8Glyph glyph;
-  if (code_point < 0x80) {
-    glyph.bytes[glyph.size++] = static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    glyph.bytes[glyph.size++] = static_cast<char>(0xC0 | (code_point >> 6));
-    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | (code_point & 0x3F));
+  if (codePoint < 0x80) {
+    glyph.bytes[glyph.size++] = static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    glyph.bytes[glyph.size++] = static_cast<char>(0xC0 | (codePoint >> 6));
+    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | (codePoint & 0x3F));
   } else {
-    glyph.bytes[glyph.size++] = static_cast<char>(0xE0 | (code_point >> 12));
-    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | (code_point & 0x3F));
+    glyph.bytes[glyph.size++] = static_cast<char>(0xE0 | (codePoint >> 12));
+    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    glyph.bytes[glyph.size++] = static_cast<char>(0x80 | (codePoint & 0x3F));
   }
   return glyph;
 }
@@ -756,7 +776,7 @@ struct Discrepancy {
 };
 
 // Set when the comparison has found a wrong answer, before it ends the run.
-extern std::optional<Discrepancy> FoundDiscrepancy;
+extern std::optional<Discrepancy> foundDiscrepancy;
 
 // Reads the answer's distance, the output's distance, the answer's time and the output's time, in
 // that order, then ends the run through Finish: a wrong answer naming the quantity that is off, the
@@ -812,11 +832,8 @@ std::string TextInUtf8(const ShortString& text);
 // one name only: the checker cannot always see where further names lead (into a directory it
 // may not search, say).
 
-// The names of the test's input, the contestant's output and the reference answer, known before
-// any of them is opened; empty for one that a convention does not take by name.
-extern std::array<std::string, 3> CheckedFileNames;
-
-// Start-up, once CheckedFileNames are set: empties an earlier verdict under the name.
+// Start-up, once the three streams are named (NameStream) and before any is opened: empties an
+// earlier verdict under the name.
 void EmptyEarlierResultFile(const std::string& name);
 
 // Writes the verdict. False when the file may not be written (a checked file, a regular file with
@@ -874,7 +891,7 @@ bool ProcessorRunsAvx2();
 // checker itself.
 
 struct CommandLine {
-  std::string program_path;
+  std::string programPath;
   std::string text;
 };
 
@@ -1337,9 +1354,9 @@ enum class Kind {
 };
 
 Kind Classify(ExtendedReal x) {
-  const bool integer_bit = (x.Significand() & kIntegerBit) != 0;
+  const bool integerBit = (x.Significand() & kIntegerBit) != 0;
   if (x.ExponentField() == 0) return x.Significand() == 0 ? Kind::kZero : Kind::kFinite;
-  if (!integer_bit) return Kind::kUnsupported;
+  if (!integerBit) return Kind::kUnsupported;
   if (x.ExponentField() != kMaxExponent) return Kind::kFinite;
   return x.Significand() == kIntegerBit ? Kind::kInfinite : Kind::kNaN;
 }
@@ -1428,12 +1445,12 @@ ExtendedReal RoundAndPack(bool negative, std::int32_t exponent, Wide significand
 // it: an unsupported encoding makes the operation invalid; of two NaNs a quiet one wins over a
 // signalling one, else the larger significand, else the positive one.
 std::optional<ExtendedReal> NaNResult(ExtendedReal a, ExtendedReal b) {
-  const Kind kind_a = Classify(a);
-  const Kind kind_b = Classify(b);
-  if (kind_a == Kind::kUnsupported || kind_b == Kind::kUnsupported) return Indefinite();
-  if (kind_a != Kind::kNaN && kind_b != Kind::kNaN) return std::nullopt;
-  if (kind_b != Kind::kNaN) return Quieted(a);
-  if (kind_a != Kind::kNaN) return Quieted(b);
+  const Kind kindA = Classify(a);
+  const Kind kindB = Classify(b);
+  if (kindA == Kind::kUnsupported || kindB == Kind::kUnsupported) return Indefinite();
+  if (kindA != Kind::kNaN && kindB != Kind::kNaN) return std::nullopt;
+  if (kindB != Kind::kNaN) return Quieted(a);
+  if (kindA != Kind::kNaN) return Quieted(b);
   if (IsSignalling(a) != IsSignalling(b)) return Quieted(IsSignalling(a) ? b : a);
   if (a.Significand() != b.Significand()) return Quieted(a.Significand() > b.Significand() ? a : b);
   return Quieted(a.IsNegative() ? b : a);
@@ -1454,10 +1471,10 @@ Order Compare(ExtendedReal a, ExtendedReal b) {
   if (a.IsNaN() || b.IsNaN()) return Order::kUnordered;
   if (a.IsZero() && b.IsZero()) return Order::kEqual;
   if (a.IsNegative() != b.IsNegative()) return a.IsNegative() ? Order::kLess : Order::kGreater;
-  const auto key_a = MagnitudeKey(a);
-  const auto key_b = MagnitudeKey(b);
-  if (key_a == key_b) return Order::kEqual;
-  return (key_a < key_b) != a.IsNegative() ? Order::kLess : Order::kGreater;
+  const auto keyA = MagnitudeKey(a);
+  const auto keyB = MagnitudeKey(b);
+  if (keyA == keyB) return Order::kEqual;
+  return (keyA < keyB) != a.IsNegative() ? Order::kLess : Order::kGreater;
 }
 
 // a + b for finite operands (either may be zero), one rounding.
@@ -1497,8 +1514,8 @@ ExtendedReal ExtendedReal::FromUnsigned(std::uint64_t value) {
 ExtendedReal::Bytes ExtendedReal::ToBytes() const {
   Bytes bytes{};
   for (std::size_t i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(significand_ >> (8 * i));
-  bytes[8] = static_cast<std::uint8_t>(sign_exponent_);
-  bytes[9] = static_cast<std::uint8_t>(sign_exponent_ >> 8);
+  bytes[8] = static_cast<std::uint8_t>(signExponent_);
+  bytes[9] = static_cast<std::uint8_t>(signExponent_ >> 8);
   return bytes;
 }
 
@@ -1514,11 +1531,12 @@ bool ExtendedReal::IsNaN() const {
 }
 
 ExtendedReal ExtendedReal::operator-() const {
-  return ExtendedReal(static_cast<std::uint16_t>(sign_exponent_ ^ 0x8000), significand_);
+  return ExtendedReal(static_cast<std::uint16_t>(signExponent_ ^ kSignBit), significand_);
 }
 
 ExtendedReal Abs(ExtendedReal a) {
-  return ExtendedReal(static_cast<std::uint16_t>(a.sign_exponent_ & 0x7FFF), a.significand_);
+  return ExtendedReal(static_cast<std::uint16_t>(a.signExponent_ & ~ExtendedReal::kSignBit),
+                      a.significand_);
 }
 
 ExtendedReal operator+(ExtendedReal a, ExtendedReal b) {
@@ -1560,8 +1578,8 @@ ExtendedReal operator/(ExtendedReal a, ExtendedReal b) {
   const Wide high = first / y.significand;
   const Wide second = (first % y.significand) << 64;
   const auto low = static_cast<std::uint64_t>(second / y.significand);
-  const bool inexact_tail = (low & 3) != 0 || second % y.significand != 0;
-  const Wide quotient = (high << 62) | (low >> 2) | (inexact_tail ? 1 : 0);
+  const bool inexactTail = (low & 3) != 0 || second % y.significand != 0;
+  const Wide quotient = (high << 62) | (low >> 2) | (inexactTail ? 1 : 0);
   // quotient / 2^126 is x / y, so the value is quotient × 2^(ex − ey − 126).
   return RoundAndPack(negative, x.exponent - y.exponent + kBias + 1, quotient);
 }
@@ -1595,8 +1613,8 @@ constexpr std::int32_t kTopPower = 1 << kTopPowerBit;
 // A word with the syntax of a real, taken apart.
 struct RealText {
   bool negative = false;
-  std::string_view integer_digits;
-  std::string_view fraction_digits;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
   std::int32_t exponent = 0;
 };
 
@@ -1616,9 +1634,9 @@ bool IsHexDigit(char c) {
 }
 
 // Removes from the front of text the longest run of characters of the kind and returns it.
-std::string_view TakeWhile(std::string_view& text, bool (*is_kind)(char)) {
+std::string_view TakeWhile(std::string_view& text, bool (*isKind)(char)) {
   std::size_t length = 0;
-  while (length < text.size() && is_kind(text[length])) ++length;
+  while (length < text.size() && isKind(text[length])) ++length;
   const std::string_view run = text.substr(0, length);
   text.remove_prefix(length);
   return run;
@@ -1662,10 +1680,10 @@ std::optional<std::int32_t> ParseExponent(std::string_view text) {
   const bool hexadecimal = TakeLeading(text, '$');
   const std::string_view digits = TakeWhile(text, hexadecimal ? IsHexDigit : IsDecimalDigit);
   if (digits.empty() || !text.empty()) return std::nullopt;
-  const std::optional<std::int64_t> unsigned_part =
+  const std::optional<std::int64_t> unsignedPart =
       hexadecimal ? HexValue(digits) : std::optional(DecimalValue(digits));
-  if (!unsigned_part) return std::nullopt;
-  const std::int64_t value = negative ? -*unsigned_part : *unsigned_part;
+  if (!unsignedPart) return std::nullopt;
+  const std::int64_t value = negative ? -*unsignedPart : *unsignedPart;
   if (value < -kExponentLimit || value > kExponentLimit) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
@@ -1673,10 +1691,10 @@ std::optional<std::int32_t> ParseExponent(std::string_view text) {
 std::optional<RealText> ParseRealText(std::string_view word) {
   RealText text;
   text.negative = TakeSign(word);
-  text.integer_digits = TakeWhile(word, IsDecimalDigit);
+  text.integerDigits = TakeWhile(word, IsDecimalDigit);
   const bool point = TakeLeading(word, '.');
-  if (point) text.fraction_digits = TakeWhile(word, IsDecimalDigit);
-  if (text.integer_digits.empty() && !point) return std::nullopt;
+  if (point) text.fractionDigits = TakeWhile(word, IsDecimalDigit);
+  if (text.integerDigits.empty() && !point) return std::nullopt;
   if (word.empty()) return text;
   if (!TakeLeading(word, 'E') && !TakeLeading(word, 'e')) return std::nullopt;
   const std::optional<std::int32_t> exponent = ParseExponent(word);
@@ -1715,13 +1733,13 @@ RealReading ValueOf(const RealText& text) {
   OverflowWatch watch;
   const ExtendedReal ten = ExtendedReal::FromUnsigned(10);
   ExtendedReal m;
-  for (const std::string_view digits : {text.integer_digits, text.fraction_digits}) {
+  for (const std::string_view digits : {text.integerDigits, text.fractionDigits}) {
     for (const char digit : digits) {
       m = watch(m * ten);
       m = watch(m + ExtendedReal::FromUnsigned(static_cast<std::uint64_t>(digit - '0')));
     }
   }
-  std::int32_t e = text.exponent - static_cast<std::int32_t>(text.fraction_digits.size());
+  std::int32_t e = text.exponent - static_cast<std::int32_t>(text.fractionDigits.size());
   if (e > kTopPower) {
     m = watch(m * LargePowerOfTen(kTopPowerBit));
     e -= kTopPower;
@@ -1786,29 +1804,51 @@ void LoadNextByte(CheckStream& stream) {
     file.position = 0;
     file.count = static_cast<std::size_t>(count);
     if (count == 0) {
-      MarkEnd(stream, true);
+      MarkEnd(stream);
       return;
     }
   }
   const std::uint8_t next = file.buffer[file.position];
   if (next == EndMark) {
-    MarkEnd(stream, true);
+    MarkEnd(stream);
     return;
   }
   ++file.position;
   stream.lookahead = next;
 }
 
+// The buffered bytes from the next unread one on.
+const std::uint8_t* Unread(const TextFile& file) {
+  return file.buffer.data() + file.position;
+}
+
+std::size_t UnreadCount(const TextFile& file) {
+  return file.count - file.position;
+}
+
 // The number of buffered bytes, from the next unread one on, that are all in set and would be
 // taken one after another while skipping it. A byte 26 always stops the run.
-std::size_t BufferedRunOf(const CheckStream& stream, const ByteSet& set) {
-  const TextFile& file = stream.textFile;
-  const std::uint8_t* next = file.buffer.data() + file.position;
-  const std::size_t available = file.count - file.position;
-  if (set == SeparatorChars) return CountLeadingSeparators(next, available);
+std::size_t BufferedRunOf(const TextFile& file, const ByteSet& set) {
+  const std::uint8_t* next = Unread(file);
+  const std::size_t available = UnreadCount(file);
   std::size_t run = 0;
   while (run < available && next[run] != EndMark && set.Contains(next[run])) ++run;
   return run;
+}
+
+// The same for the separators, by the vector scan; a byte 26 is no separator.
+std::size_t BufferedSeparators(const TextFile& file) {
+  return CountLeadingSeparators(Unread(file), UnreadCount(file));
+}
+
+// Skips the bytes of set. The lookahead and the buffered run behind it (bufferedRun's count) are
+// all skipped; taking the lookahead then loads the first byte after the run.
+template <typename BufferedRun>
+void SkipRunsOf(CheckStream& stream, const ByteSet& set, BufferedRun bufferedRun) {
+  while (!AtEnd(stream) && set.Contains(stream.lookahead)) {
+    stream.textFile.position += bufferedRun(stream.textFile);
+    TakeChar(stream);
+  }
 }
 
 // The stream reads the open file from its first byte on; a probe of its name comes first.
@@ -1818,40 +1858,66 @@ void StartReading(CheckStream& stream, FileHandle handle, bool probe) {
   stream.textFile.position = 0;
   stream.textFile.count = 0;
   if (probe) ProbeFile(stream.fileName);
-  MarkEnd(stream, false);
+  MarkStart(stream);
   TakeChar(stream);
 }
 
-void OpenNamedStream(CheckStream& stream, std::string_view name, StreamRole role, bool probe) {
-  stream.fileName = name;
-  stream.role = role;
+void OpenByName(CheckStream& stream, bool probe) {
   const FileHandle handle = OpenForReading(stream.fileName);
   if (handle != kNoFile) {
     StartReading(stream, handle, probe);
   } else {
     stream.isOpen = false;
-    if (role == roleOutput) {
-      StreamFail(stream, ShortString(texts::kMissingFile) + FileNameInCp866(name),
+    if (stream.role == roleOutput) {
+      StreamFail(stream, ShortString(texts::kMissingFile) + FileNameInCp866(stream.fileName),
                  rcPresentationError);
     }
-    MarkEnd(stream, true);
+    MarkEnd(stream);
   }
+}
+
+// What a name leads to; a name with trailing separators leads, for this comparison, where it
+// would without them, whether or not the stream could open it.
+std::optional<FileIdentity> IdentityOf(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  const std::optional<FileFacts> facts = LookAtFile(WithoutTrailingSeparators(name));
+  return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
 }
 
 }  // namespace
 
-void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
-  OpenNamedStream(stream, name, role, true);
-}
-
-void OpenStreamWithoutProbe(CheckStream& stream, std::string_view name, StreamRole role) {
-  OpenNamedStream(stream, name, role, false);
-}
-
-void OpenStreamOnStandardInput(CheckStream& stream, std::string_view name, StreamRole role) {
+void NameStream(CheckStream& stream, std::string_view name, StreamRole role) {
   stream.fileName = name;
   stream.role = role;
+}
+
+void OpenNamedStream(CheckStream& stream) {
+  OpenByName(stream, true);
+}
+
+void OpenNamedStreamWithoutProbe(CheckStream& stream) {
+  OpenByName(stream, false);
+}
+
+void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
+  NameStream(stream, name, role);
+  OpenNamedStream(stream);
+}
+
+void OpenStreamOnStandardInput(CheckStream& stream) {
   StartReading(stream, StandardInput(), false);
+}
+
+bool ChecksFile(const CheckStream& stream, const FileIdentity& file) {
+  if (IdentityOf(stream.fileName) == file) return true;
+  if (!stream.isOpen) return false;
+  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  return open && open->identity == file;
+}
+
+bool IsCheckedFile(const FileIdentity& file) {
+  return ChecksFile(inputStream, file) || ChecksFile(outputStream, file) ||
+         ChecksFile(answerStream, file);
 }
 
 void ProbeFile(const std::string& name) {
@@ -1870,8 +1936,12 @@ void StreamFail(const CheckStream& stream, ShortString message, ResultCode code)
   Finish(rcFail, message + " (" + FileNameInCp866(stream.fileName) + ")");
 }
 
-void MarkEnd(CheckStream& stream, bool atEnd) {
-  stream.lookahead = atEnd ? EndMark : ' ';
+void MarkEnd(CheckStream& stream) {
+  stream.lookahead = EndMark;
+}
+
+void MarkStart(CheckStream& stream) {
+  stream.lookahead = ' ';
 }
 
 bool AtEnd(const CheckStream& stream) {
@@ -1890,19 +1960,18 @@ std::uint8_t TakeChar(CheckStream& stream) {
 }
 
 void SkipChars(CheckStream& stream, const ByteSet& set) {
-  while (!AtEnd(stream) && set.Contains(stream.lookahead)) {
-    // The lookahead and the buffered run behind it are all skipped; taking the lookahead then
-    // loads the first byte after the run.
-    stream.textFile.position += BufferedRunOf(stream, set);
-    TakeChar(stream);
-  }
+  SkipRunsOf(stream, set, [&set](const TextFile& file) { return BufferedRunOf(file, set); });
+}
+
+void SkipSeparators(CheckStream& stream) {
+  SkipRunsOf(stream, SeparatorChars, BufferedSeparators);
 }
 
 ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet& stopSet) {
   SkipChars(stream, skipSet);
   ShortString word;
   while (!AtEnd(stream) && !stopSet.Contains(stream.lookahead)) {
-    if (word.full()) StreamFail(stream, ShortString(texts::kLineTooLong), rcPresentationError);
+    if (word.IsFull()) StreamFail(stream, ShortString(texts::kLineTooLong), rcPresentationError);
     const char taken = static_cast<char>(TakeChar(stream));
     word += std::string_view(&taken, 1);
   }
@@ -1910,7 +1979,7 @@ ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet&
 }
 
 RealWord TakeRealWord(CheckStream& stream) {
-  SkipChars(stream, SeparatorChars);
+  SkipSeparators(stream);
   if (AtEnd(stream)) StreamFail(stream, ShortString(texts::kUnexpectedEnd), rcPresentationError);
   const ShortString word = TakeWord(stream, NoChars, SeparatorChars);
   const RealReading reading = TextToReal(word);
@@ -1926,14 +1995,14 @@ ExtendedReal TakeReal(CheckStream& stream) {
 }
 
 bool OnlyBlanksLeft(CheckStream& stream) {
-  SkipChars(stream, SeparatorChars);
+  SkipSeparators(stream);
   return AtEnd(stream);
 }
 
 // -------------------------------------------------------------------------------------------------
 // checker/comparison.cpp
 
-std::optional<Discrepancy> FoundDiscrepancy;
+std::optional<Discrepancy> foundDiscrepancy;
 
 namespace {
 
@@ -1944,7 +2013,7 @@ bool WithinTolerance(const RealWord& answer, const RealWord& output) {
 
 [[noreturn]] void FinishWrong(std::string_view quantity, const RealWord& answer,
                               const RealWord& output, std::string_view comment) {
-  FoundDiscrepancy = Discrepancy{quantity,     answer.word,  output.word,
+  foundDiscrepancy = Discrepancy{quantity,     answer.word,  output.word,
                                  answer.value, output.value, Abs(answer.value - output.value)};
   Finish(rcWrongAnswer, ShortString(comment));
 }
@@ -2044,7 +2113,7 @@ std::string MeaningOf(const ShortString& text) {
 // The " (NAME)" that a failure in the input or the answer file ends with, as a count of bytes; 0
 // where the text has none.
 std::size_t NamedFileSuffix(const ShortString& text) {
-  const std::size_t size = text.size();
+  const std::size_t size = text.Size();
   if (size < 4 || text.View().back() != ')' || !text.IsNameByte(size - 2)) return 0;
   std::size_t start = size - 2;
   while (start > 0 && text.IsNameByte(start - 1)) --start;
@@ -2073,16 +2142,16 @@ std::string DiscrepancyText(const Discrepancy& discrepancy, std::string_view sep
 
 std::string TextWithMeaning(const ShortString& text) {
   const std::size_t suffix = NamedFileSuffix(text);
-  const ShortString base = text.Substring(0, text.size() - suffix);
+  const ShortString base = text.Substring(0, text.Size() - suffix);
   const std::string meaning = MeaningOf(base);
   std::string shown = OnOneLine(TextInUtf8(text));
   if (meaning.empty()) return shown;
-  return shown + " (" + meaning + OnOneLine(TextInUtf8(text.Substring(base.size(), suffix))) + ")";
+  return shown + " (" + meaning + OnOneLine(TextInUtf8(text.Substring(base.Size(), suffix))) + ")";
 }
 
 std::string VerdictLines(const Verdict& verdict, const std::optional<Discrepancy>& discrepancy) {
   std::string lines = TextWithMeaning(verdict.description) + "\n";
-  if (!verdict.comment.empty()) lines += TextWithMeaning(verdict.comment) + "\n";
+  if (!verdict.comment.IsEmpty()) lines += TextWithMeaning(verdict.comment) + "\n";
   if (verdict.code == rcWrongAnswer && discrepancy) {
     lines += DiscrepancyText(*discrepancy, "\n") + "\n";
   }
@@ -2091,7 +2160,7 @@ std::string VerdictLines(const Verdict& verdict, const std::optional<Discrepancy
 
 std::string VerdictLine(const Verdict& verdict, const std::optional<Discrepancy>& discrepancy) {
   std::string line =
-      verdict.comment.empty() ? MeaningOf(verdict.description) : TextWithMeaning(verdict.comment);
+      verdict.comment.IsEmpty() ? MeaningOf(verdict.description) : TextWithMeaning(verdict.comment);
   if (verdict.code == rcWrongAnswer && discrepancy) {
     line += ": " + DiscrepancyText(*discrepancy, "; ");
   }
@@ -2101,33 +2170,10 @@ std::string VerdictLine(const Verdict& verdict, const std::optional<Discrepancy>
 // -------------------------------------------------------------------------------------------------
 // checker/result_file.cpp
 
-std::array<std::string, 3> CheckedFileNames;
-
 namespace {
 
 // The result file emptied at start-up, kept open for the verdict.
 FileHandle emptiedFile = kNoFile;
-
-// What a name leads to; a name with trailing separators leads, for this comparison, where it
-// would without them, whether or not the stream could open it.
-std::optional<FileIdentity> IdentityOf(const std::string& name) {
-  const std::optional<FileFacts> facts = LookAtFile(WithoutTrailingSeparators(name));
-  return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
-}
-
-// Whether the stream checks the file: the one its name leads to now, or the one it has open.
-bool IsFileOfStream(const FileIdentity& file, const CheckStream& stream, const std::string& name) {
-  if (IdentityOf(name) == file) return true;
-  if (!stream.isOpen) return false;
-  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
-  return open && open->identity == file;
-}
-
-bool IsCheckedFile(const FileIdentity& file) {
-  return IsFileOfStream(file, inputStream, CheckedFileNames[roleInput]) ||
-         IsFileOfStream(file, outputStream, CheckedFileNames[roleOutput]) ||
-         IsFileOfStream(file, answerStream, CheckedFileNames[roleAnswer]);
-}
 
 bool MayWrite(const FileFacts& file) {
   return !IsCheckedFile(file.identity) && (!file.isRegular || file.linkCount == 1);
@@ -2343,9 +2389,9 @@ using Vector16 = std::uint8_t __attribute__((vector_size(16)));
 
 // All ones in the lanes that hold a separator, one compare per separator byte, spelt out at
 // compile time so that the constants stay in registers.
-template <std::size_t... index>
-Vector16 SeparatorLanes(Vector16 bytes, std::index_sequence<index...>) {
-  return (... | reinterpret_cast<Vector16>(bytes == SeparatorBytes[index]));
+template <std::size_t... Index>
+Vector16 SeparatorLanes(Vector16 bytes, std::index_sequence<Index...>) {
+  return (... | reinterpret_cast<Vector16>(bytes == SeparatorBytes[Index]));
 }
 
 Vector16 SeparatorLanes(Vector16 bytes) {
@@ -2374,13 +2420,13 @@ std::size_t CountSeparatorBlocksPortable(const std::uint8_t* bytes, std::size_t 
 // checker/platform/posix/command_line.cpp
 
 CommandLine ReadCommandLine(int argc, const char* const* argv) {
-  CommandLine command_line;
-  if (argc > 0 && argv[0] != nullptr) command_line.program_path = argv[0];
+  CommandLine commandLine;
+  if (argc > 0 && argv[0] != nullptr) commandLine.programPath = argv[0];
   for (int i = 1; i < argc; ++i) {
-    if (i > 1) command_line.text += ' ';
-    command_line.text += argv[i];
+    if (i > 1) commandLine.text += ' ';
+    commandLine.text += argv[i];
   }
-  return command_line;
+  return commandLine;
 }
 
 std::vector<std::string> ReadArguments(int argc, const char* const* argv) {
@@ -2395,17 +2441,28 @@ std::vector<std::string> ReadArguments(int argc, const char* const* argv) {
 namespace {
 
 struct Console {
-  bool looked_at = false;
-  bool is_terminal = false;
-  bool shows_colours = false;
-  bool colour_set = false;
+  bool lookedAt = false;
+  bool isTerminal = false;
+  bool showsColours = false;
+  bool colourSet = false;
 };
 
 Console console;
 
+bool closedPipesIgnored = false;
+
+// A console or standard output that has gone away (a closed pipe) must not end the process with a
+// signal. Done at the first write, so that a run that writes nothing spends no system call on it.
+void IgnoreClosedPipes() {
+  if (closedPipesIgnored) return;
+  closedPipesIgnored = true;
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
 // Errors are dropped: the verdict is carried by the exit code and the result file, never by the
 // console.
 void WriteToConsole(std::string_view bytes) {
+  IgnoreClosedPipes();
   WriteAll(STDERR_FILENO, bytes);
 }
 
@@ -2425,16 +2482,13 @@ bool ColoursRefused() {
          (term != nullptr && std::string_view(term) == "dumb");
 }
 
-// Standard error is looked at when something is first written, so that a run whose verdict goes
-// into the result file spends no system call on a console it never uses.
+// Standard error is looked at when a colour or the tone is first asked for, so that a run whose
+// verdict goes into the result file spends no system call on a console it never uses.
 const Console& LookedAt() {
-  if (!console.looked_at) {
-    console.looked_at = true;
-    console.is_terminal = isatty(STDERR_FILENO) == 1;
-    console.shows_colours = console.is_terminal && !ColoursRefused();
-    // A console or standard output that has gone away (a closed pipe) must not end the process
-    // with a signal.
-    std::signal(SIGPIPE, SIG_IGN);
+  if (!console.lookedAt) {
+    console.lookedAt = true;
+    console.isTerminal = isatty(STDERR_FILENO) == 1;
+    console.showsColours = console.isTerminal && !ColoursRefused();
   }
   return console;
 }
@@ -2446,35 +2500,33 @@ void SetUpConsole() {
 }
 
 void SetConsoleColour(int colour) {
-  if (!LookedAt().shows_colours) return;
+  if (!LookedAt().showsColours) return;
   const auto code = kForegroundCodes[static_cast<std::size_t>(colour) & 15];
   WriteToConsole("\x1b[" + std::to_string(code) + "m");
-  console.colour_set = true;
+  console.colourSet = true;
 }
 
 void WriteConsole(const ShortString& text) {
-  LookedAt();
   WriteToConsole(TextInUtf8(text));
 }
 
 void SoundTone() {
-  if (LookedAt().is_terminal) WriteToConsole("\a");
+  if (LookedAt().isTerminal) WriteToConsole("\a");
 }
 
 void RestoreConsoleColour() {
-  if (!console.colour_set) return;
+  if (!console.colourSet) return;
   WriteToConsole("\x1b[39m");
-  console.colour_set = false;
+  console.colourSet = false;
 }
 
 bool WriteStandardOutput(std::string_view text) {
-  LookedAt();
+  IgnoreClosedPipes();
   return WriteAll(STDOUT_FILENO, text);
 }
 
 void WriteStandardError(std::string_view text) {
-  LookedAt();
-  WriteAll(STDERR_FILENO, text);
+  WriteToConsole(text);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -2557,6 +2609,11 @@ int OpenRetrying(const std::string& name, int flags, mode_t mode = 0) {
   return descriptor;
 }
 
+// Every handle here was a descriptor, which an int holds.
+int DescriptorOf(FileHandle file) {
+  return static_cast<int>(file);
+}
+
 FileFacts FactsOf(const struct stat& status) {
   return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
           S_ISREG(status.st_mode),
@@ -2584,13 +2641,13 @@ bool OpensForReadingAndWriting(const std::string& name) {
 std::ptrdiff_t ReadBytes(FileHandle file, std::uint8_t* buffer, std::size_t size) {
   ssize_t count;
   do {
-    count = read(file, buffer, size);
+    count = read(DescriptorOf(file), buffer, size);
   } while (count < 0 && errno == EINTR);
   return count;
 }
 
 void CloseFile(FileHandle file) {
-  close(file);
+  close(DescriptorOf(file));
 }
 
 std::optional<FileFacts> LookAtFile(const std::string& name) {
@@ -2601,7 +2658,7 @@ std::optional<FileFacts> LookAtFile(const std::string& name) {
 
 std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
   struct stat status {};
-  if (fstat(file, &status) != 0) return std::nullopt;
+  if (fstat(DescriptorOf(file), &status) != 0) return std::nullopt;
   return FactsOf(status);
 }
 
@@ -2623,7 +2680,7 @@ FileHandle CreateForWriting(const std::string& name) {
 bool EmptyFile(FileHandle file) {
   int result;
   do {
-    result = ftruncate(file, 0);
+    result = ftruncate(DescriptorOf(file), 0);
   } while (result != 0 && errno == EINTR);
   return result == 0;
 }
@@ -2632,11 +2689,11 @@ bool WriteFromStart(FileHandle file, std::string_view contents) {
   // Past the file size limit a write fails with EFBIG once SIGXFSZ, which would end the process, is
   // ignored.
   std::signal(SIGXFSZ, SIG_IGN);
-  return lseek(file, 0, SEEK_SET) == 0 && WriteAll(file, contents);
+  return lseek(DescriptorOf(file), 0, SEEK_SET) == 0 && WriteAll(DescriptorOf(file), contents);
 }
 
 bool CloseWrittenFile(FileHandle file) {
-  return close(file) == 0;
+  return close(DescriptorOf(file)) == 0;
 }
 
 std::string NameOfNewFile(const std::string& name) {
@@ -2788,15 +2845,17 @@ void StartValidator(const std::vector<std::string>& arguments) {
     Finish(rcFail, ShortString("checker-icpc takes no flags, but was given ") +
                        FileNameInCp866(arguments[4]));
   }
-  CheckedFileNames = {arguments[1], "", arguments[2]};
-  OpenStreamWithoutProbe(inputStream, arguments[1], roleInput);
-  OpenStreamOnStandardInput(outputStream, "standard input", roleOutput);
-  OpenStreamWithoutProbe(answerStream, arguments[2], roleAnswer);
+  NameStream(inputStream, arguments[1], roleInput);
+  NameStream(outputStream, "", roleOutput);  // standard input
+  NameStream(answerStream, arguments[2], roleAnswer);
+  OpenNamedStreamWithoutProbe(inputStream);
+  OpenStreamOnStandardInput(outputStream);
+  OpenNamedStreamWithoutProbe(answerStream);
 }
 
 void ReportVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(TextWithMeaning(verdict.comment) + "\n");
-  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict, FoundDiscrepancy))) {
+  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict, foundDiscrepancy))) {
     EndWithJudgeError("cannot write " + FeedbackFile("judgemessage.txt") + "\n");
   }
   std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
