@@ -11,5 +11,5 @@
 #include "conventions/icpc/validator.h"
 
 int main(int argc, char** argv) {
-  return RunWithGivenNames(argc, argv, ValidatorInformation, StartValidator);
+  return RunWithGivenNames(argc, argv, kValidatorInformation, StartValidator);
 }

@@ -64,7 +64,7 @@ constexpr std::string_view kHelp =
 
 }  // namespace
 
-const ProgramInformation ValidatorInformation{
+const ProgramInformation kValidatorInformation{
     "checker-icpc", kHelp, "checker-icpc " JUDGE_VERSION "\n", kJudgeErrorExitCode};
 
 void StartValidator(const std::vector<std::string>& arguments) {

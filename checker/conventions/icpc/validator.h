@@ -11,7 +11,7 @@
 
 #include "conventions/given_names.h"
 
-extern const ProgramInformation ValidatorInformation;
+extern const ProgramInformation kValidatorInformation;
 
 // arguments: the program's path, then the parameters. Takes the feedback directory and opens the
 // three streams, or ends the run with the usage failure. No flag is defined: any is a failure.

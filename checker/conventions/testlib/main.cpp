@@ -10,5 +10,5 @@
 #include "conventions/testlib/testlib_checker.h"
 
 int main(int argc, char** argv) {
-  return RunWithGivenNames(argc, argv, TestlibCheckerInformation, StartTestlibChecker);
+  return RunWithGivenNames(argc, argv, kTestlibCheckerInformation, StartTestlibChecker);
 }

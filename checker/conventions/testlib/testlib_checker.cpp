@@ -113,7 +113,7 @@ constexpr std::string_view kHelp =
 
 }  // namespace
 
-const ProgramInformation TestlibCheckerInformation{
+const ProgramInformation kTestlibCheckerInformation{
     "checker-testlib", kHelp, "checker-testlib " JUDGE_VERSION "\n", kFailure.exitCode};
 
 void StartTestlibChecker(const std::vector<std::string>& arguments) {

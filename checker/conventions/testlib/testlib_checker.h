@@ -11,7 +11,7 @@
 
 #include "conventions/given_names.h"
 
-extern const ProgramInformation TestlibCheckerInformation;
+extern const ProgramInformation kTestlibCheckerInformation;
 
 // arguments: the program's path, then the parameters. Takes the result file and opens the three
 // streams, or ends the run with the usage failure.

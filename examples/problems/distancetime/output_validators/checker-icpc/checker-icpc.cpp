@@ -1003,7 +1003,7 @@ int RunWithGivenNames(int argc, char** argv, const ProgramInformation& program,
 // these judges report as a judge error, for a failure of the check. Its reasons go into the
 // feedback directory: judgemessage.txt, or judgeerror.txt after a failure, UTF-8 with line feeds.
 
-extern const ProgramInformation ValidatorInformation;
+extern const ProgramInformation kValidatorInformation;
 
 // arguments: the program's path, then the parameters. Takes the feedback directory and opens the
 // three streams, or ends the run with the usage failure. No flag is defined: any is a failure.
@@ -2835,7 +2835,7 @@ constexpr std::string_view kHelp =
 
 }  // namespace
 
-const ProgramInformation ValidatorInformation{
+const ProgramInformation kValidatorInformation{
     "checker-icpc", kHelp, "checker-icpc " JUDGE_VERSION "\n", kJudgeErrorExitCode};
 
 void StartValidator(const std::vector<std::string>& arguments) {
@@ -2874,7 +2874,7 @@ void ReportVerdict(const Verdict& verdict) {
 // its reasons in the feedback directory.
 
 int main(int argc, char** argv) {
-  return RunWithGivenNames(argc, argv, ValidatorInformation, StartValidator);
+  return RunWithGivenNames(argc, argv, kValidatorInformation, StartValidator);
 }
 
 #if defined(__x86_64__)
