@@ -59,12 +59,14 @@ chmod a-w input.txt answer.txt
 mkdir feedback
 status=0
 run "$icpc" input.txt answer.txt feedback/ <wrong.txt || status=$?
-[ "$status" -eq 43 ] || fail "checker-icpc gave $status, not 43 (rejected), for wrong.txt"
+[ "$status" -eq 43 ] ||
+  fail "checker-icpc gave $status, not 43 (rejected), for wrong.txt: $(cat feedback/* 2>&1)"
 grep -qx 'time found: 3.8 (80-bit value 3.79999999999999999996)' feedback/judgemessage.txt ||
   fail "checker-icpc's judgemessage.txt does not show the time found: $(cat feedback/judgemessage.txt)"
 status=0
 run "$icpc" input.txt answer.txt feedback <output.txt || status=$?
-[ "$status" -eq 42 ] || fail "checker-icpc gave $status, not 42 (accepted), for output.txt"
+[ "$status" -eq 42 ] ||
+  fail "checker-icpc gave $status, not 42 (accepted), for output.txt: $(cat feedback/* 2>&1)"
 status=0
 run "$testlib" input.txt wrong.txt answer.txt verdict.xml -appes 2>/dev/null || status=$?
 [ "$status" -eq 1 ] || fail "checker-testlib gave $status, not 1 (wrong answer), for wrong.txt"
