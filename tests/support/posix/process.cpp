@@ -17,7 +17,7 @@ namespace {
 int InputFile(std::string_view input) {
   std::FILE* file = std::tmpfile();
   if (file == nullptr) throw std::runtime_error("tmpfile");
-  std::fwrite(input.data(), 1, input.size(), file);
+  if (!input.empty()) std::fwrite(input.data(), 1, input.size(), file);
   std::fflush(file);
   const int descriptor = dup(fileno(file));
   std::fclose(file);
