@@ -2193,9 +2193,9 @@ void CloseEmptiedFile() {
   emptiedFile = kNoFile;
 }
 
-// The regular file of the name, opened for emptying when this run may empty it; kNoFile otherwise.
-FileHandle OpenToEmpty(const std::string& name) {
-  const std::optional<FileFacts> named = LookAtFile(name);
+// The regular file of the name, as looked at (named), opened for emptying when this run may empty
+// it; kNoFile otherwise.
+FileHandle OpenToEmpty(const std::string& name, const std::optional<FileFacts>& named) {
   if (!IsOwnRegularFile(named)) return kNoFile;
   const FileHandle file = OpenExistingForWriting(name);
   if (file == kNoFile || IsSameFile(named, LookAtOpenFile(file))) return file;
@@ -2227,7 +2227,7 @@ VerdictFile OpenForVerdict(const std::string& name) {
 }  // namespace
 
 void EmptyEarlierResultFile(const std::string& name) {
-  emptiedFile = OpenToEmpty(name);
+  emptiedFile = OpenToEmpty(name, LookAtFile(name));
   if (emptiedFile != kNoFile && !EmptyFile(emptiedFile)) CloseEmptiedFile();
 }
 
@@ -2251,8 +2251,9 @@ bool WriteResultFile(const std::string& name, std::string_view contents) {
 // The file is emptied first, so that it reads as no verdict where it cannot be removed.
 void DiscardResultFile(const std::string& name) {
   CloseEmptiedFile();
-  if (!IsOwnRegularFile(LookAtFile(name))) return;
-  const FileHandle file = OpenToEmpty(name);
+  const std::optional<FileFacts> named = LookAtFile(name);
+  if (!IsOwnRegularFile(named)) return;
+  const FileHandle file = OpenToEmpty(name, named);
   if (file != kNoFile) {
     EmptyFile(file);
     CloseFile(file);
