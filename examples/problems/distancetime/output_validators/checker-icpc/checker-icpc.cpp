@@ -309,14 +309,7 @@ class ShortString {
   }
 
   // Appends another string with its marks.
-  constexpr ShortString& Append(const ShortString& text) {
-    const std::size_t start = size_;
-    Append(text.View());
-    for (std::size_t i = start; i < size_; ++i) {
-      if (text.IsNameByte(i - start)) MarkNameBytes(i, i + 1);
-    }
-    return *this;
-  }
+  constexpr ShortString& Append(const ShortString& text) { return AppendPart(text, 0, text.size_); }
 
   friend constexpr ShortString operator+(ShortString left, std::string_view right) {
     return left.Append(right);
@@ -339,12 +332,7 @@ class ShortString {
 
   // The count bytes from index from on, with their marks.
   constexpr ShortString Substring(std::size_t from, std::size_t count) const {
-    ShortString part;
-    for (std::size_t i = from; i < from + count && i < size_; ++i) {
-      part.Append(std::string_view(&chars_[i], 1));
-      if (IsNameByte(i)) part.MarkNameBytes(part.size_ - 1, part.size_);
-    }
-    return part;
+    return ShortString().AppendPart(*this, from, count);
   }
 
   // Whether the byte at index came from a file name.
@@ -353,6 +341,17 @@ class ShortString {
   }
 
  private:
+  // Appends the count bytes of text from index from on (as many as it has), with their marks.
+  constexpr ShortString& AppendPart(const ShortString& text, std::size_t from, std::size_t count) {
+    const std::size_t begin = std::min(from, text.size_);
+    const std::size_t start = size_;
+    Append(text.View().substr(begin, std::min(count, text.size_ - begin)));
+    for (std::size_t i = start; i < size_; ++i) {
+      if (text.IsNameByte(begin + i - start)) MarkNameBytes(i, i + 1);
+    }
+    return *this;
+  }
+
   constexpr void MarkNameBytes(std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) nameBytes_[i / 64] |= std::uint64_t{1} << (i % 64);
   }
