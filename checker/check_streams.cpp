@@ -102,9 +102,11 @@ void OpenByName(CheckStream& stream, bool probe) {
 
 // What a name leads to; a name with trailing separators leads, for this comparison, where it
 // would without them, whether or not the stream could open it.
-std::optional<FileIdentity> IdentityOf(const std::string& name) {
-  if (name.empty()) return std::nullopt;
-  const std::optional<FileFacts> facts = LookAtFile(WithoutTrailingSeparators(name));
+std::optional<FileIdentity> IdentityOf(const LongString& name) {
+  if (name.IsEmpty()) return std::nullopt;
+  const std::string_view trimmed = WithoutTrailingSeparators(name);
+  const std::optional<FileFacts> facts =
+      trimmed.size() == name.Size() ? LookAtFile(name) : LookAtFile(LongString(trimmed));
   return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
 }
 
@@ -144,7 +146,7 @@ bool IsCheckedFile(const FileIdentity& file) {
          ChecksFile(answerStream, file);
 }
 
-void ProbeFile(const std::string& name) {
+void ProbeFile(const LongString& name) {
   if (!OpensForReadingAndWriting(name)) {
     Finish(rcFail, ShortString(texts::kOpenError) + FileNameInCp866(name));
   }

@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <string_view>
+
+#include "long_string.h"
 
 #include "platform/files.h"
 #include "real/extended_real.h"
@@ -61,7 +62,7 @@ struct TextFile {
 };
 
 struct CheckStream {
-  std::string fileName;  // exactly as on the command line, whole
+  LongString fileName;  // exactly as on the command line, whole
   StreamRole role = roleInput;
   std::uint8_t lookahead = 0;  // next byte not yet taken, or EndMark at the end
   TextFile textFile;
@@ -81,7 +82,7 @@ void NameStream(CheckStream& stream, std::string_view name, StreamRole role);
 // input or answer file leaves the stream empty, so that its first read fails. A file that opens
 // for reading but not for writing fails the check (ProbeFile).
 void OpenNamedStream(CheckStream& stream);
-void ProbeFile(const std::string& name);
+void ProbeFile(const LongString& name);
 // The same without the probe, for judges that hand the checker read-only files.
 void OpenNamedStreamWithoutProbe(CheckStream& stream);
 // NameStream, then OpenNamedStream: a stream on its own.

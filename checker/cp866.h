@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "long_string.h"
 
 namespace cp866 {
 
@@ -67,12 +68,15 @@ constexpr std::optional<std::uint8_t> FindByte(char32_t codePoint) {
   return std::nullopt;
 }
 
+// Declared only, and not constexpr: see ByteOf.
+void CharacterNotInCodePage866();
+
 // The byte of a character of the checker's own texts, which must all be in the code page. A
-// character that is not there reaches the throw, which no constant expression may: the constexpr
+// character that is not there reaches a call that no constant expression may make: the constexpr
 // variable that holds the text then stops the compilation.
 constexpr std::uint8_t ByteOf(char32_t codePoint) {
   const std::optional<std::uint8_t> byte = FindByte(codePoint);
-  if (!byte) throw "character not in code page 866";
+  if (!byte) CharacterNotInCodePage866();
   return *byte;
 }
 
@@ -143,9 +147,8 @@ constexpr bool MovesTheCursor(std::uint8_t byte) {
 }
 
 // A text as the screen shows it, in UTF-8, its line ends kept.
-inline std::string ScreenUtf8Text(std::string_view text) {
-  std::string shown;
-  shown.reserve(text.size() * 3);
+inline LongString ScreenUtf8Text(std::string_view text) {
+  LongString shown;
   for (const char c : text) {
     const auto byte = static_cast<std::uint8_t>(c);
     if (MovesTheCursor(byte)) {

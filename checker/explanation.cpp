@@ -10,6 +10,11 @@
 
 namespace {
 
+// These explanations are built as standard strings.
+std::string Utf8Text(const ShortString& text) {
+  return std::string(TextInUtf8(text).View());
+}
+
 // A fixed text, with at most one part that varies (a file name or a word) between before and
 // after, and its English meaning around the same part.
 struct Meaning {
@@ -73,7 +78,7 @@ std::string MeaningOf(const ShortString& text) {
       continue;
     }
     const ShortString part = text.Substring(meaning.before.size(), bytes.size() - fixed);
-    return std::string(meaning.englishBefore) + TextInUtf8(part) +
+    return std::string(meaning.englishBefore) + Utf8Text(part) +
            std::string(meaning.englishAfter);
   }
   return {};
@@ -93,7 +98,7 @@ std::size_t NamedFileSuffix(const ShortString& text) {
 // A reading as written and as the 80-bit value it was read as.
 std::string ReadingText(std::string_view quantity, std::string_view role, const ShortString& word,
                         ExtendedReal value) {
-  return std::string(quantity) + " " + std::string(role) + ": " + TextInUtf8(word) +
+  return std::string(quantity) + " " + std::string(role) + ": " + Utf8Text(word) +
          " (80-bit value " + ToDecimalText(value) + ")";
 }
 
@@ -113,9 +118,9 @@ std::string TextWithMeaning(const ShortString& text) {
   const std::size_t suffix = NamedFileSuffix(text);
   const ShortString base = text.Substring(0, text.Size() - suffix);
   const std::string meaning = MeaningOf(base);
-  std::string shown = OnOneLine(TextInUtf8(text));
+  std::string shown = OnOneLine(Utf8Text(text));
   if (meaning.empty()) return shown;
-  return shown + " (" + meaning + OnOneLine(TextInUtf8(text.Substring(base.Size(), suffix))) + ")";
+  return shown + " (" + meaning + OnOneLine(Utf8Text(text.Substring(base.Size(), suffix))) + ")";
 }
 
 std::string VerdictLines(const Verdict& verdict, const std::optional<Discrepancy>& discrepancy) {

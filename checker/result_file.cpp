@@ -1,6 +1,7 @@
 #include "result_file.h"
 
 #include <optional>
+#include <utility>
 
 #include "check_streams.h"
 #include "platform/files.h"
@@ -30,7 +31,7 @@ void CloseEmptiedFile() {
 
 // The regular file of the name, as looked at (named), opened for emptying when this run may empty
 // it; kNoFile otherwise.
-FileHandle OpenToEmpty(const std::string& name, const std::optional<FileFacts>& named) {
+FileHandle OpenToEmpty(const LongString& name, const std::optional<FileFacts>& named) {
   if (!IsOwnRegularFile(named)) return kNoFile;
   const FileHandle file = OpenExistingForWriting(name);
   if (file == kNoFile || IsSameFile(named, LookAtOpenFile(file))) return file;
@@ -42,10 +43,10 @@ FileHandle OpenToEmpty(const std::string& name, const std::optional<FileFacts>& 
 // to its file, else the file the name leads to now, or a new one where there is none.
 struct VerdictFile {
   FileHandle handle = kNoFile;
-  std::string created;  // the name of the file this run has just created, or empty
+  LongString created;  // the name of the file this run has just created, or empty
 };
 
-VerdictFile OpenForVerdict(const std::string& name) {
+VerdictFile OpenForVerdict(const LongString& name) {
   const std::optional<FileFacts> named = LookAtFile(name);
   if (named && !MayWrite(*named)) return {};
   if (emptiedFile != kNoFile && IsSameFile(named, LookAtOpenFile(emptiedFile))) {
@@ -55,18 +56,19 @@ VerdictFile OpenForVerdict(const std::string& name) {
   }
   CloseEmptiedFile();
   if (named) return {OpenForWriting(name), {}};
-  const std::string created = NameOfNewFile(name);
-  return {CreateForWriting(created), created};
+  LongString created = NameOfNewFile(name);
+  const FileHandle file = CreateForWriting(created);
+  return {file, std::move(created)};
 }
 
 }  // namespace
 
-void EmptyEarlierResultFile(const std::string& name) {
+void EmptyEarlierResultFile(const LongString& name) {
   emptiedFile = OpenToEmpty(name, LookAtFile(name));
   if (emptiedFile != kNoFile && !EmptyFile(emptiedFile)) CloseEmptiedFile();
 }
 
-bool WriteResultFile(const std::string& name, std::string_view contents) {
+bool WriteResultFile(const LongString& name, std::string_view contents) {
   const VerdictFile verdictFile = OpenForVerdict(name);
   const FileHandle file = verdictFile.handle;
   if (file == kNoFile) return false;
@@ -76,7 +78,7 @@ bool WriteResultFile(const std::string& name, std::string_view contents) {
   const std::optional<FileFacts> opened = LookAtOpenFile(file);
   if (!opened || !MayWrite(*opened)) {
     CloseFile(file);
-    if (!verdictFile.created.empty()) RemoveName(verdictFile.created);
+    if (!verdictFile.created.IsEmpty()) RemoveName(verdictFile.created);
     return false;
   }
   const bool written = (!opened->isRegular || EmptyFile(file)) && WriteFromStart(file, contents);
@@ -84,7 +86,7 @@ bool WriteResultFile(const std::string& name, std::string_view contents) {
 }
 
 // The file is emptied first, so that it reads as no verdict where it cannot be removed.
-void DiscardResultFile(const std::string& name) {
+void DiscardResultFile(const LongString& name) {
   CloseEmptiedFile();
   const std::optional<FileFacts> named = LookAtFile(name);
   if (!IsOwnRegularFile(named)) return;

@@ -9,18 +9,19 @@
 // may not search, say).
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "long_string.h"
 
 // Start-up, once the three streams are named (NameStream) and before any is opened: empties an
 // earlier verdict under the name.
-void EmptyEarlierResultFile(const std::string& name);
+void EmptyEarlierResultFile(const LongString& name);
 
 // Writes the verdict. False when the file may not be written (a checked file, a regular file with
 // more than one name) or its creation, a write or the close failed; whatever was written stays
 // until DiscardResultFile.
-bool WriteResultFile(const std::string& name, std::string_view contents);
+bool WriteResultFile(const LongString& name, std::string_view contents);
 
 // After a failure: removes a result file that this run may write; where that does not work, the
 // file stays empty.
-void DiscardResultFile(const std::string& name);
+void DiscardResultFile(const LongString& name);

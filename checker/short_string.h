@@ -8,12 +8,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "long_string.h"
 
 // A file name as the checker's texts quote it (see platform/file_names.h).
 struct QuotedName {
-  std::string bytes;
+  LongString bytes;
 };
 
 class ShortString {
@@ -76,7 +77,7 @@ class ShortString {
   constexpr ShortString& AppendPart(const ShortString& text, std::size_t from, std::size_t count) {
     const std::size_t begin = std::min(from, text.size_);
     const std::size_t start = size_;
-    Append(text.View().substr(begin, std::min(count, text.size_ - begin)));
+    Append(std::string_view(text.chars_.data() + begin, std::min(count, text.size_ - begin)));
     for (std::size_t i = start; i < size_; ++i) {
       if (text.IsNameByte(begin + i - start)) MarkNameBytes(i, i + 1);
     }
@@ -91,3 +92,17 @@ class ShortString {
   std::size_t size_ = 0;
   std::array<std::uint64_t, 4> nameBytes_{};
 };
+
+// The decimal digits of a number, after a "-" when it is negative.
+constexpr ShortString DecimalText(int value) {
+  std::array<char, 11> text{};  // a sign and ten digits
+  std::size_t start = text.size();
+  auto magnitude = static_cast<unsigned>(value);
+  if (value < 0) magnitude = 0U - magnitude;
+  do {
+    text[--start] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) text[--start] = '-';
+  return ShortString(std::string_view(text.data() + start, text.size() - start));
+}

@@ -6,15 +6,15 @@
 #include "cp866.h"
 #include "platform/file_names.h"
 
-std::string TextInUtf8(const ShortString& text) {
+LongString TextInUtf8(const ShortString& text) {
   const std::string_view bytes = text.View();
-  std::string shown;
+  LongString shown;
   std::size_t position = 0;
   while (position < bytes.size()) {
     const bool isName = text.IsNameByte(position);
     std::size_t end = position;
     while (end < bytes.size() && text.IsNameByte(end) == isName) ++end;
-    const std::string_view run = bytes.substr(position, end - position);
+    const std::string_view run(bytes.data() + position, end - position);
     shown += isName ? QuotedNameInUtf8(run) : cp866::ScreenUtf8Text(run);
     position = end;
   }

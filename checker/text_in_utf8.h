@@ -3,8 +3,7 @@
 // the system's names read (platform/file_names.h).
 #pragma once
 
-#include <string>
-
+#include "long_string.h"
 #include "short_string.h"
 
-std::string TextInUtf8(const ShortString& text);
+LongString TextInUtf8(const ShortString& text);

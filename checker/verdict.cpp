@@ -1,7 +1,5 @@
 #include "verdict.h"
 
-#include <string>
-
 #include "check_streams.h"
 #include "texts.h"
 
@@ -9,7 +7,7 @@ namespace {
 
 ShortString PartialText(ResultCode code) {
   ShortString text(texts::kPartialStart);
-  if (code != rcPartialBase) text += std::to_string(code - rcPartialBase);
+  if (code != rcPartialBase) text += DecimalText(code - rcPartialBase);
   return text + texts::kPartialEnd;
 }
 

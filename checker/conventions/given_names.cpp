@@ -1,7 +1,7 @@
 #include "conventions/given_names.h"
 
 #include "comparison.h"
-#include "platform/command_line.h"
+#include "platform/arguments.h"
 #include "platform/console.h"
 #include "platform/interrupt.h"
 

@@ -3,18 +3,13 @@
 // checker itself.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "long_string.h"
 
 struct CommandLine {
-  std::string programPath;
-  std::string text;
+  LongString programPath;
+  LongString text;
 };
 
 // argc and argv as main receives them, on platforms that pass the arguments as a vector: the
 // arguments are joined with single blanks into the command text.
 CommandLine ReadCommandLine(int argc, const char* const* argv);
-
-// The arguments as the C runtime splits them, for conventions that take names as given, blanks
-// and all: the program's path first. Names are UTF-8.
-std::vector<std::string> ReadArguments(int argc, const char* const* argv);

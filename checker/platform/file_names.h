@@ -4,9 +4,9 @@
 // page 866, as all of the checker's texts are.
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "long_string.h"
 #include "short_string.h"
 
 // A name as the checker's texts quote it. Characters that code page 866 lacks become '?'.
@@ -14,8 +14,8 @@ QuotedName FileNameInCp866(std::string_view name);
 
 // How a quoted name reads in UTF-8: as its own text where the system's names are UTF-8 and this
 // one is, otherwise as a code page 866 screen shows its bytes.
-std::string QuotedNameInUtf8(std::string_view quoted);
+LongString QuotedNameInUtf8(std::string_view quoted);
 
 // The name without the directory separators at its end, which make the system take it as a
 // directory; a name made only of separators keeps its first.
-std::string WithoutTrailingSeparators(std::string name);
+std::string_view WithoutTrailingSeparators(std::string_view name);

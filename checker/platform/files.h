@@ -6,8 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "long_string.h"
 
 // An open file as the system identifies it: a descriptor on POSIX, a HANDLE on Windows, held in an
 // integer as wide as a pointer, which takes either whole. No open file is kNoFile.
@@ -15,14 +16,14 @@ using FileHandle = std::intptr_t;
 inline constexpr FileHandle kNoFile = -1;
 
 // Opens an existing file for reading only; kNoFile when it cannot be opened, for any reason.
-FileHandle OpenForReading(const std::string& name);
+FileHandle OpenForReading(const LongString& name);
 
 // The process's standard input, which the judge opened for the checker.
 FileHandle StandardInput();
 
 // Whether the file opens for reading and writing, without creating or truncating it. The probe's
 // own handle is closed at once.
-bool OpensForReadingAndWriting(const std::string& name);
+bool OpensForReadingAndWriting(const LongString& name);
 
 // Reads up to size bytes: the count read, 0 at the end of the file, or -1 when the read failed.
 std::ptrdiff_t ReadBytes(FileHandle file, std::uint8_t* buffer, std::size_t size);
@@ -49,25 +50,25 @@ struct FileFacts {
 
 // The file that the name leads to, following links as an open does; nullopt when it leads to no
 // file that can be looked at. Nothing is opened for reading or writing, so a pipe does not block.
-std::optional<FileFacts> LookAtFile(const std::string& name);
+std::optional<FileFacts> LookAtFile(const LongString& name);
 
 // The same of an open file; nullopt when the system cannot tell.
 std::optional<FileFacts> LookAtOpenFile(FileHandle file);
 
 // Opens an existing file for writing, without creating or truncating it; a pipe with no reader
 // fails rather than blocks. kNoFile when it cannot be opened.
-FileHandle OpenExistingForWriting(const std::string& name);
+FileHandle OpenExistingForWriting(const LongString& name);
 
 // Opens an existing file for writing, never truncating it; a pipe waits for its reader. kNoFile
 // when it cannot be opened.
-FileHandle OpenForWriting(const std::string& name);
+FileHandle OpenForWriting(const LongString& name);
 
 // Creates a new file for writing; kNoFile when it cannot be created, or a file of the name exists.
-FileHandle CreateForWriting(const std::string& name);
+FileHandle CreateForWriting(const LongString& name);
 
 // Where a new file of the name would be created: a symbolic link that leads to no file is followed
 // to the name it leads to, as an open that creates the file would follow it.
-std::string NameOfNewFile(const std::string& name);
+LongString NameOfNewFile(const LongString& name);
 
 // Cuts an open file to no bytes at all. False when the system refuses.
 bool EmptyFile(FileHandle file);
@@ -82,4 +83,4 @@ bool CloseWrittenFile(FileHandle file);
 
 // Removes the name, a link itself rather than the file it leads to. Whether it worked is of no
 // interest to the checker.
-void RemoveName(const std::string& name);
+void RemoveName(const LongString& name);

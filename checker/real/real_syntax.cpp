@@ -172,7 +172,7 @@ ExtendedReal LargePowerOfTen(int k) {
       ExtendedReal::FromFields(false, 0x5A92, 0x9E8B3B5DC53D5DE5),  // 10^2048
       ExtendedReal::FromFields(false, 0x7525, 0xC46052028A20979B),  // 10^4096
   };
-  return kLargePowers.at(static_cast<std::size_t>(k - 3));
+  return kLargePowers[static_cast<std::size_t>(k - 3)];
 }
 
 RealReading TextToReal(std::string_view word) {

@@ -1,6 +1,6 @@
 // The choice among the scans a build has, best first. CMake defines CHECKER_SCAN_X86_64 and
 // CHECKER_SCAN_AVX2 for the variants it compiles in; a judge source defines both on x86-64.
-#include <vector>
+#include <iterator>
 
 #include "scan/block_scans.h"
 #include "scan/separator_bytes.h"
@@ -28,18 +28,21 @@ constexpr Candidate kCandidates[] = {
     {{"portable", CountSeparatorBlocksPortable}, Always},
 };
 
-std::vector<SeparatorScan> FindUsableScans() {
-  std::vector<SeparatorScan> usable;
-  for (const Candidate& candidate : kCandidates) {
-    if (candidate.runsHere()) usable.push_back(candidate.scan);
-  }
-  return usable;
-}
+static_assert(std::size(kCandidates) <= SeparatorScanList::kMostScans);
+
+// Found when first asked for: asking the processor what it runs costs more than a small test.
+SeparatorScanList usable;
+bool usableFound = false;
 
 }  // namespace
 
-const std::vector<SeparatorScan>& UsableSeparatorScans() {
-  static const std::vector<SeparatorScan> usable = FindUsableScans();
+const SeparatorScanList& UsableSeparatorScans() {
+  if (!usableFound) {
+    for (const Candidate& candidate : kCandidates) {
+      if (candidate.runsHere()) usable.scans[usable.count++] = candidate.scan;
+    }
+    usableFound = true;
+  }
   return usable;
 }
 
@@ -57,5 +60,5 @@ std::size_t CountLeadingSeparators(const std::uint8_t* bytes, std::size_t size) 
   while (count < size && count < kScanBlock && IsSeparatorByte(bytes[count])) ++count;
   if (count < kScanBlock) return count;
   return count +
-         CountLeadingSeparatorsWith(UsableSeparatorScans().front(), bytes + count, size - count);
+         CountLeadingSeparatorsWith(*UsableSeparatorScans().begin(), bytes + count, size - count);
 }

@@ -33,7 +33,7 @@ FinishRun RunFinish(ResultCode code, const std::string& comment, bool with_resul
   run.child = RunDetached([&] {
     SetUpConsole();
     OpenStream(outputStream, directory.path() + "/out", roleOutput);
-    if (with_result_file) ResultFileName = directory.path() + "/res";
+    if (with_result_file) ResultFileName = LongString(directory.path() + "/res");
     Finish(code, ShortString(comment));
   });
   std::string bytes;
@@ -118,7 +118,7 @@ TEST(FinishAgain, ReadErrorWhileCheckingTheRestEndsAsAFailure) {
   directory.Write("out", " ");
   const ChildResult run = RunDetached([&] {
     SetUpConsole();
-    ResultFileName = directory.path() + "/res";
+    ResultFileName = LongString(directory.path() + "/res");
     OpenStream(outputStream, directory.path() + "/out", roleOutput);
     CloseFile(outputStream.textFile.handle);
     Finish(rcOk, ShortString());

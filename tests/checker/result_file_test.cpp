@@ -131,9 +131,9 @@ TEST(ResultFileIsAnOpenCheckedFile, IsNotWrittenAfterItsNameHasMoved) {
   const std::string path = directory.path();
   const ChildResult run = RunDetached([&] {
     SetUpConsole();
-    ResultFileName = path + "/moved";
+    ResultFileName = LongString(path + "/moved");
     OpenStream(answerStream, path + "/ans", roleAnswer);
-    if (rename((path + "/ans").c_str(), ResultFileName.c_str()) != 0) _exit(114);
+    if (rename((path + "/ans").c_str(), ResultFileName.CString()) != 0) _exit(114);
     Finish(rcWrongAnswer, ShortString("Error in distance"));
   });
   EXPECT_EQ(run.exit_code, 5);

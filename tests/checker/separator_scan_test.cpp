@@ -57,9 +57,9 @@ TEST(SeparatorChars, AreTabLineFeedCarriageReturnAndBlank) {
 }
 
 TEST(SeparatorScan, ThePortableVariantRunsEverywhere) {
-  const auto scans = UsableSeparatorScans();
-  ASSERT_FALSE(scans.empty());
-  EXPECT_EQ(std::string(scans.back().name), "portable");
+  const SeparatorScanList& scans = UsableSeparatorScans();
+  ASSERT_NE(scans.count, 0U);
+  EXPECT_EQ(std::string(scans.scans[scans.count - 1].name), "portable");
 }
 
 // A run of separators of each length, at any alignment, ended by each byte that is not a

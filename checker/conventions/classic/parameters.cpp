@@ -1,46 +1,55 @@
 #include "conventions/classic/parameters.h"
 
 #include <cstddef>
-#include <string>
-#include <vector>
 
 namespace {
 
 CommandLine current;
-std::vector<std::string_view> parameters;
 
 bool SeparatesParameters(char c) {
   return static_cast<unsigned char>(c) <= 32;
 }
 
-std::vector<std::string_view> SplitParameters(std::string_view text) {
-  std::vector<std::string_view> runs;
-  std::size_t position = 0;
-  while (position < text.size()) {
-    if (SeparatesParameters(text[position])) {
-      ++position;
-      continue;
-    }
-    const std::size_t start = position;
-    while (position < text.size() && !SeparatesParameters(text[position])) ++position;
-    runs.push_back(text.substr(start, position - start));
-  }
-  return runs;
+std::string_view AfterSeparators(std::string_view text) {
+  while (!text.empty() && SeparatesParameters(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+// The parameter at the start of text: its run of bytes above 32.
+std::string_view LeadingParameter(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && !SeparatesParameters(text[length])) ++length;
+  return {text.data(), length};
+}
+
+// Text that starts with a parameter, from the next parameter on.
+std::string_view AfterLeadingParameter(std::string_view text) {
+  text.remove_prefix(LeadingParameter(text).size());
+  return AfterSeparators(text);
+}
+
+// The command text from parameter n (counted from 1) on, or nothing when there are fewer.
+std::string_view FromParameter(int n) {
+  std::string_view rest = AfterSeparators(current.text);
+  for (int i = 1; i < n && !rest.empty(); ++i) rest = AfterLeadingParameter(rest);
+  return rest;
 }
 
 }  // namespace
 
 void SetCommandLine(const CommandLine& commandLine) {
   current = commandLine;
-  parameters = SplitParameters(current.text);
 }
 
 int ParamCount() {
-  return static_cast<int>(parameters.size());
+  int count = 0;
+  for (std::string_view rest = FromParameter(1); !rest.empty(); rest = AfterLeadingParameter(rest))
+    ++count;
+  return count;
 }
 
 std::string_view ParamStr(int n) {
   if (n == 0) return current.programPath;
-  if (n < 0 || n > ParamCount()) return {};
-  return parameters[static_cast<std::size_t>(n - 1)];
+  if (n < 0) return {};
+  return LeadingParameter(FromParameter(n));
 }

@@ -1,7 +1,7 @@
 #include "conventions/classic/report.h"
 
 #include <cstdlib>
-#include <string>
+#include <utility>
 
 #include "check_streams.h"
 #include "platform/console.h"
@@ -10,7 +10,7 @@
 #include "texts.h"
 #include "verdict.h"
 
-std::string ResultFileName;
+LongString ResultFileName;
 
 namespace {
 
@@ -19,12 +19,12 @@ constexpr auto kResultDescription = cp866::Encode(".Result Description = ");
 constexpr auto kCheckComments = cp866::Encode(".Check Comments = ");
 
 // The three lines of the result file, each ended by carriage return and line feed.
-std::string ResultFileContents(const Verdict& verdict) {
+LongString ResultFileContents(const Verdict& verdict) {
   constexpr std::string_view kLineEnd = "\r\n";
-  std::string contents;
-  contents.append(kResultNumber).append(std::to_string(verdict.code)).append(kLineEnd);
-  contents.append(kResultDescription).append(verdict.description).append(kLineEnd);
-  contents.append(kCheckComments).append(verdict.comment).append(kLineEnd);
+  LongString contents;
+  contents.Append(kResultNumber).Append(DecimalText(verdict.code)).Append(kLineEnd);
+  contents.Append(kResultDescription).Append(verdict.description).Append(kLineEnd);
+  contents.Append(kCheckComments).Append(verdict.comment).Append(kLineEnd);
   return contents;
 }
 
@@ -44,10 +44,9 @@ void ShowVerdict(const Verdict& verdict) {
 // A failure leaves no verdict under the requested result file's name; the streams are left to
 // the system.
 [[noreturn]] void EndWithFailure(const Verdict& failure) {
-  const std::string requested = ResultFileName;
-  ResultFileName.clear();
+  const LongString requested = std::exchange(ResultFileName, LongString());
   ShowVerdict(failure);
-  if (!requested.empty()) DiscardResultFile(requested);
+  if (!requested.IsEmpty()) DiscardResultFile(requested);
   std::exit(rcFail);
 }
 
@@ -62,7 +61,7 @@ void ShowVerdict(const Verdict& verdict) {
 
 void ReportVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithFailure(verdict);
-  if (ResultFileName.empty()) {
+  if (ResultFileName.IsEmpty()) {
     ShowVerdict(verdict);
     EndAfterVerdict(static_cast<std::uint8_t>(verdict.code));
   }

@@ -3,8 +3,8 @@
 // failure of the check always goes to the console with exit code 5, never into the result file.
 #pragma once
 
-#include <string>
+#include "long_string.h"
 
 // The result file to write, or empty for the console. The whole name is kept for creating the
 // file; only the texts that quote it are cut at 255 characters.
-extern std::string ResultFileName;
+extern LongString ResultFileName;

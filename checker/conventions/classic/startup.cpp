@@ -19,19 +19,20 @@ constexpr std::string_view kUsageParameters =
 // The part of a path after its last backslash; slashes and drive colons stay.
 std::string_view AfterLastBackslash(std::string_view path) {
   const std::size_t backslash = path.rfind('\\');
-  return backslash == std::string_view::npos ? path : path.substr(backslash + 1);
+  if (backslash != std::string_view::npos) path.remove_prefix(backslash + 1);
+  return path;
 }
 
 [[noreturn]] void FailUsage() {
   // The name is cut to 255 characters before its directories go, as a copy into the name does.
   const ShortString path = ShortString() + FileNameInCp866(ParamStr(0));
-  ProgramName = ShortString() + QuotedName{std::string(AfterLastBackslash(path))};
+  ProgramName = ShortString() + QuotedName{LongString(AfterLastBackslash(path))};
   Finish(rcFail, ShortString(texts::kUsageHeading) + "\r\n" + ProgramName + kUsageParameters);
 }
 
 // A parameter that begins with "-" and names no file is a mistyped option, not a file name.
 bool IsAnOption(std::string_view parameter) {
-  return !parameter.empty() && parameter.front() == '-' && !LookAtFile(std::string(parameter));
+  return !parameter.empty() && parameter.front() == '-' && !LookAtFile(LongString(parameter));
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void StartUp() {
   NameStream(inputStream, file(1), roleInput);
   NameStream(outputStream, file(2), roleOutput);
   NameStream(answerStream, file(3), roleAnswer);
-  if (!ResultFileName.empty()) EmptyEarlierResultFile(ResultFileName);
+  if (!ResultFileName.IsEmpty()) EmptyEarlierResultFile(ResultFileName);
   OpenNamedStream(inputStream);
   OpenNamedStream(outputStream);
   OpenNamedStream(answerStream);

@@ -23,8 +23,8 @@ constexpr std::string_view kUsage =
 
 std::string feedbackDirectory;  // empty until the parameters have named it
 
-std::string FeedbackFile(std::string_view name) {
-  return WithoutTrailingSeparators(feedbackDirectory) + "/" + std::string(name);
+LongString FeedbackFile(std::string_view name) {
+  return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
 }
 
 // A feedback file that cannot be written leaves its text to standard error.
@@ -85,7 +85,8 @@ void StartValidator(const std::vector<std::string>& arguments) {
 void ReportVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(TextWithMeaning(verdict.comment) + "\n");
   if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict, foundDiscrepancy))) {
-    EndWithJudgeError("cannot write " + FeedbackFile("judgemessage.txt") + "\n");
+    EndWithJudgeError("cannot write " + std::string(FeedbackFile("judgemessage.txt").View()) +
+                      "\n");
   }
   std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }

@@ -29,7 +29,7 @@ constexpr Outcome kWrongAnswer{1, "wrong answer", "wrong-answer"};
 constexpr Outcome kPresentationError{2, "wrong output format", "presentation-error"};
 constexpr Outcome kFailure{3, "FAIL", "fail"};
 
-std::string resultFileName;  // empty: none
+LongString resultFileName;  // empty: none
 bool appes = false;          // the result file in XML
 
 bool IsAppesFlag(std::string_view parameter) {
@@ -125,7 +125,7 @@ void StartTestlibChecker(const std::vector<std::string>& arguments) {
   NameStream(outputStream, arguments[2], roleOutput);
   NameStream(answerStream, arguments[3], roleAnswer);
   if (count >= 4) {
-    resultFileName = arguments[4];
+    resultFileName = LongString(arguments[4]);
     appes = count == 5;
     EmptyEarlierResultFile(resultFileName);
   }
@@ -137,7 +137,7 @@ void StartTestlibChecker(const std::vector<std::string>& arguments) {
 void ReportVerdict(const Verdict& verdict) {
   const Outcome outcome = OutcomeOf(verdict.code);
   const std::string message = VerdictLine(verdict, foundDiscrepancy);
-  if (resultFileName.empty()) End(outcome, message);
+  if (resultFileName.IsEmpty()) End(outcome, message);
   if (!WriteResultFile(resultFileName, ResultFileText(outcome, message))) {
     DiscardResultFile(resultFileName);
     End(kFailure,

@@ -5,13 +5,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   if (argc > 0 && argv[0] != nullptr) commandLine.programPath = argv[0];
   for (int i = 1; i < argc; ++i) {
     if (i > 1) commandLine.text += ' ';
-    commandLine.text += argv[i];
+    commandLine.text += std::string_view(argv[i]);
   }
   return commandLine;
-}
-
-std::vector<std::string> ReadArguments(int argc, const char* const* argv) {
-  std::vector<std::string> arguments;
-  for (int i = 0; i < argc; ++i) arguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
-  return arguments;
 }

@@ -5,7 +5,6 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
-#include <string>
 
 #include "platform/posix/write_all.h"
 #include "text_in_utf8.h"
@@ -74,7 +73,7 @@ void SetUpConsole() {
 void SetConsoleColour(int colour) {
   if (!LookedAt().showsColours) return;
   const auto code = kForegroundCodes[static_cast<std::size_t>(colour) & 15];
-  WriteToConsole("\x1b[" + std::to_string(code) + "m");
+  WriteToConsole(ShortString("\x1b[") + DecimalText(code) + "m");
   console.colourSet = true;
 }
 

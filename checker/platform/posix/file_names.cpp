@@ -45,14 +45,14 @@ bool IsUtf8(std::string_view text) {
 
 // Names are byte strings here, and are quoted byte for byte.
 QuotedName FileNameInCp866(std::string_view name) {
-  return {std::string(name)};
+  return {LongString(name)};
 }
 
 // A name that is UTF-8, as names on this system normally are, shows as itself; its ASCII control
 // bytes, should it have any, still show as the screen's glyphs.
-std::string QuotedNameInUtf8(std::string_view quoted) {
+LongString QuotedNameInUtf8(std::string_view quoted) {
   if (!IsUtf8(quoted)) return cp866::ScreenUtf8Text(quoted);
-  std::string shown;
+  LongString shown;
   for (const char c : quoted) {
     const auto byte = static_cast<std::uint8_t>(c);
     if (byte < 0x80) {
@@ -64,7 +64,7 @@ std::string QuotedNameInUtf8(std::string_view quoted) {
   return shown;
 }
 
-std::string WithoutTrailingSeparators(std::string name) {
-  while (name.size() > 1 && name.back() == '/') name.pop_back();
+std::string_view WithoutTrailingSeparators(std::string_view name) {
+  while (name.size() > 1 && name.back() == '/') name.remove_suffix(1);
   return name;
 }

@@ -4,17 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 
 #include "platform/posix/write_all.h"
 
 namespace {
 
-int OpenRetrying(const std::string& name, int flags, mode_t mode = 0) {
+int OpenRetrying(const LongString& name, int flags, mode_t mode = 0) {
   int descriptor;
   do {
-    descriptor = open(name.c_str(), flags | O_CLOEXEC, mode);
+    descriptor = open(name.CString(), flags | O_CLOEXEC, mode);
   } while (descriptor < 0 && errno == EINTR);
   return descriptor;
 }
@@ -32,7 +34,7 @@ FileFacts FactsOf(const struct stat& status) {
 
 }  // namespace
 
-FileHandle OpenForReading(const std::string& name) {
+FileHandle OpenForReading(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_RDONLY);
   return descriptor < 0 ? kNoFile : descriptor;
 }
@@ -41,7 +43,7 @@ FileHandle StandardInput() {
   return STDIN_FILENO;
 }
 
-bool OpensForReadingAndWriting(const std::string& name) {
+bool OpensForReadingAndWriting(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_RDWR);
   if (descriptor < 0) return false;
   close(descriptor);
@@ -60,9 +62,9 @@ void CloseFile(FileHandle file) {
   close(DescriptorOf(file));
 }
 
-std::optional<FileFacts> LookAtFile(const std::string& name) {
+std::optional<FileFacts> LookAtFile(const LongString& name) {
   struct stat status {};
-  if (stat(name.c_str(), &status) != 0) return std::nullopt;
+  if (stat(name.CString(), &status) != 0) return std::nullopt;
   return FactsOf(status);
 }
 
@@ -72,17 +74,17 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
   return FactsOf(status);
 }
 
-FileHandle OpenExistingForWriting(const std::string& name) {
+FileHandle OpenExistingForWriting(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_WRONLY | O_NONBLOCK);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
-FileHandle OpenForWriting(const std::string& name) {
+FileHandle OpenForWriting(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_WRONLY);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
-FileHandle CreateForWriting(const std::string& name) {
+FileHandle CreateForWriting(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
   return descriptor < 0 ? kNoFile : descriptor;
 }
@@ -106,24 +108,29 @@ bool CloseWrittenFile(FileHandle file) {
   return close(DescriptorOf(file)) == 0;
 }
 
-std::string NameOfNewFile(const std::string& name) {
+LongString NameOfNewFile(const LongString& name) {
   // As many links as the system follows in one open.
   constexpr int kMostLinks = 40;
-  std::string current = name;
+  LongString current = name;
   for (int link = 0; link < kMostLinks; ++link) {
     struct stat status {};
-    if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
-    std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    const ssize_t length = readlink(current.c_str(), target.data(), target.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return current;
-    target.resize(static_cast<std::size_t>(length));
-    const std::size_t slash = current.rfind('/');
-    const bool relative = target.front() != '/' && slash != std::string::npos;
-    current = relative ? current.substr(0, slash + 1) + target : target;
+    if (lstat(current.CString(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+    // A link's size is the length of its target, which is never longer than a path may be; a
+    // target that is not as long as the link says is left alone.
+    std::array<char, PATH_MAX> target;
+    const std::size_t room = static_cast<std::size_t>(status.st_size) + 1;
+    if (room > target.size()) return current;
+    const ssize_t length = readlink(current.CString(), target.data(), room);
+    if (length <= 0 || static_cast<std::size_t>(length) >= room) return current;
+    const std::string_view leadsTo(target.data(), static_cast<std::size_t>(length));
+    const std::size_t slash = current.View().rfind('/');
+    const bool relative = leadsTo.front() != '/' && slash != std::string_view::npos;
+    current = relative ? LongString(current.View().substr(0, slash + 1)) + leadsTo
+                       : LongString(leadsTo);
   }
   return current;
 }
 
-void RemoveName(const std::string& name) {
-  unlink(name.c_str());
+void RemoveName(const LongString& name) {
+  unlink(name.CString());
 }

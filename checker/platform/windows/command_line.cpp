@@ -1,8 +1,6 @@
 #include "platform/command_line.h"
 
 #include <windows.h>
-// After windows.h, which it needs.
-#include <shellapi.h>
 
 #include <string_view>
 
@@ -34,17 +32,7 @@ ProgramName FindProgramName(std::wstring_view line) {
 CommandLine ReadCommandLine(int, const char* const*) {
   const std::wstring_view line = GetCommandLineW();
   const ProgramName program = FindProgramName(line);
-  return {Utf8FromWide(program.name), Utf8FromWide(line.substr(program.end))};
-}
-
-// The wide command line split by the system's rules for quotes and backslashes, as the C runtime
-// splits it, so that names outside the ANSI code page arrive whole.
-std::vector<std::string> ReadArguments(int, const char* const*) {
-  int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> arguments;
-  if (wide == nullptr) return arguments;
-  for (int i = 0; i < count; ++i) arguments.push_back(Utf8FromWide(wide[i]));
-  LocalFree(wide);
-  return arguments;
+  const std::string programPath = Utf8FromWide(program.name);
+  const std::string text = Utf8FromWide(line.substr(program.end));
+  return {LongString(programPath), LongString(text)};
 }

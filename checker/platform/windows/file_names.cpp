@@ -19,8 +19,7 @@ bool IsLowSurrogate(wchar_t c) {
 
 QuotedName FileNameInCp866(std::string_view name) {
   const std::wstring wide = WideFromUtf8(name);
-  std::string bytes;
-  bytes.reserve(wide.size());
+  LongString bytes;
   for (std::size_t i = 0; i < wide.size(); ++i) {
     // A character beyond the Basic Multilingual Plane, two surrogates, is one '?'.
     if (IsHighSurrogate(wide[i]) && i + 1 < wide.size() && IsLowSurrogate(wide[i + 1])) ++i;
@@ -31,11 +30,11 @@ QuotedName FileNameInCp866(std::string_view name) {
 }
 
 // Quoted names are code page 866 here, like the rest of the texts.
-std::string QuotedNameInUtf8(std::string_view quoted) {
+LongString QuotedNameInUtf8(std::string_view quoted) {
   return cp866::ScreenUtf8Text(quoted);
 }
 
-std::string WithoutTrailingSeparators(std::string name) {
-  while (name.size() > 1 && (name.back() == '/' || name.back() == '\\')) name.pop_back();
+std::string_view WithoutTrailingSeparators(std::string_view name) {
+  while (name.size() > 1 && (name.back() == '/' || name.back() == '\\')) name.remove_suffix(1);
   return name;
 }

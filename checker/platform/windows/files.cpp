@@ -26,7 +26,7 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 
 // The name for the wide functions. A name whose full path reaches MAX_PATH is used whole through
 // its extended-length form.
-std::wstring SystemName(const std::string& name) {
+std::wstring SystemName(const LongString& name) {
   const std::wstring wide = WideFromUtf8(name);
   const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
   if (size < MAX_PATH) return wide;
@@ -61,7 +61,7 @@ HANDLE OpenForLooking(const std::wstring& systemName) {
 
 // A directory opens too (backup semantics), as it does for reading elsewhere; the probe then
 // refuses it.
-FileHandle OpenForReading(const std::string& name) {
+FileHandle OpenForReading(const LongString& name) {
   const HANDLE file =
       CreateFileW(SystemName(name).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -75,7 +75,7 @@ FileHandle StandardInput() {
 // A file with the read-only attribute is not writable, whatever the rights of the user who runs
 // the checker, and neither is a directory. The attribute is looked at on its own, before the open:
 // rights that bypass the system's own check would otherwise let such a file through.
-bool OpensForReadingAndWriting(const std::string& name) {
+bool OpensForReadingAndWriting(const LongString& name) {
   const std::wstring systemName = SystemName(name);
   const DWORD attributes = GetFileAttributesW(systemName.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
@@ -99,7 +99,7 @@ void CloseFile(FileHandle file) {
   CloseHandle(ToHandle(file));
 }
 
-std::optional<FileFacts> LookAtFile(const std::string& name) {
+std::optional<FileFacts> LookAtFile(const LongString& name) {
   const HANDLE file = OpenForLooking(SystemName(name));
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   const std::optional<FileFacts> facts = FactsOfHandle(file);
@@ -111,19 +111,19 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
   return FactsOfHandle(ToHandle(file));
 }
 
-FileHandle OpenExistingForWriting(const std::string& name) {
+FileHandle OpenExistingForWriting(const LongString& name) {
   const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, kShareAll, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
 }
 
-FileHandle OpenForWriting(const std::string& name) {
+FileHandle OpenForWriting(const LongString& name) {
   const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
 }
 
-FileHandle CreateForWriting(const std::string& name) {
+FileHandle CreateForWriting(const LongString& name) {
   const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
@@ -145,10 +145,10 @@ bool CloseWrittenFile(FileHandle file) {
 }
 
 // Links that lead nowhere are no matter for the checker here: the name is where the file goes.
-std::string NameOfNewFile(const std::string& name) {
+LongString NameOfNewFile(const LongString& name) {
   return name;
 }
 
-void RemoveName(const std::string& name) {
+void RemoveName(const LongString& name) {
   DeleteFileW(SystemName(name).c_str());
 }
