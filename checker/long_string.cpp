@@ -1,13 +1,8 @@
 #include "long_string.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
-
-LongString::LongString(LongString&& other) noexcept
-    : bytes_(std::exchange(other.bytes_, nullptr)),
-      size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)) {}
 
 LongString& LongString::operator=(const LongString& other) {
   if (this != &other) {
@@ -18,38 +13,65 @@ LongString& LongString::operator=(const LongString& other) {
 }
 
 LongString& LongString::operator=(LongString&& other) noexcept {
-  std::swap(bytes_, other.bytes_);
-  std::swap(size_, other.size_);
-  std::swap(capacity_, other.capacity_);
+  if (this != &other) {
+    FreeHeapBytes();
+    TakeOver(other);
+  }
   return *this;
 }
 
-LongString::~LongString() {
-  std::free(bytes_);
+void LongString::FreeHeapBytes() {
+  if (!IsInline()) std::free(bytes_);
 }
 
-// A new allocation takes the old bytes and the text, so that text may lie in the old bytes.
+void LongString::TakeOver(LongString& other) {
+  if (other.IsInline()) {
+    bytes_ = inlineBytes_.data();
+    capacity_ = kInlineCapacity;
+    std::memcpy(bytes_, other.bytes_, other.size_ + 1);
+  } else {
+    bytes_ = other.bytes_;
+    capacity_ = other.capacity_;
+  }
+  size_ = other.size_;
+  other.bytes_ = other.inlineBytes_.data();
+  other.capacity_ = kInlineCapacity;
+  other.size_ = 0;
+  other.bytes_[0] = '\0';
+}
+
+void LongString::Reserve(std::size_t size) {
+  if (size > capacity_) Reallocate(size, {});
+}
+
 LongString& LongString::Append(std::string_view text) {
   if (text.empty()) return *this;
   const std::size_t size = size_ + text.size();
-  if (size <= capacity_) {
-    std::memmove(bytes_ + size_, text.data(), text.size());
+  if (size > capacity_) {
+    // Doubling keeps appending a byte at a time linear.
+    Reallocate(std::max(size, 2 * capacity_), text);
   } else {
-    const std::size_t capacity = size < 2 * capacity_ ? 2 * capacity_ : size;
-    auto* bytes = static_cast<char*>(std::malloc(capacity + 1));
-    if (bytes == nullptr) std::abort();
-    if (size_ != 0) std::memcpy(bytes, bytes_, size_);
-    std::memcpy(bytes + size_, text.data(), text.size());
-    std::free(bytes_);
-    bytes_ = bytes;
-    capacity_ = capacity;
+    std::memmove(bytes_ + size_, text.data(), text.size());
+    size_ = size;
+    bytes_[size_] = '\0';
   }
-  size_ = size;
-  bytes_[size_] = '\0';
   return *this;
 }
 
+// The old bytes are freed only after text, which may lie in them, is copied.
+void LongString::Reallocate(std::size_t capacity, std::string_view text) {
+  auto* bytes = static_cast<char*>(std::malloc(capacity + 1));
+  if (bytes == nullptr) std::abort();
+  std::memcpy(bytes, bytes_, size_);
+  if (!text.empty()) std::memcpy(bytes + size_, text.data(), text.size());
+  FreeHeapBytes();
+  bytes_ = bytes;
+  capacity_ = capacity;
+  size_ += text.size();
+  bytes_[size_] = '\0';
+}
+
 void LongString::Clear() {
-  if (bytes_ != nullptr) bytes_[0] = '\0';
   size_ = 0;
+  bytes_[0] = '\0';
 }

@@ -1,6 +1,7 @@
 #include "conventions/classic/parameters.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -37,8 +38,8 @@ std::string_view FromParameter(int n) {
 
 }  // namespace
 
-void SetCommandLine(const CommandLine& commandLine) {
-  current = commandLine;
+void SetCommandLine(CommandLine commandLine) {
+  current = std::move(commandLine);
 }
 
 int ParamCount() {

@@ -7,7 +7,7 @@
 
 #include "platform/command_line.h"
 
-void SetCommandLine(const CommandLine& commandLine);
+void SetCommandLine(CommandLine commandLine);
 
 int ParamCount();
 
