@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -129,17 +130,44 @@ ExtendedReal PowerOfTen(std::uint32_t p, OverflowWatch& watch) {
   return power;
 }
 
-// The value of a word with the syntax of a real, by the fixed sequence of rounded steps.
-RealReading ValueOf(const RealText& text) {
-  OverflowWatch watch;
+// Takes digits off the front into value := value * 10 + digit while the result fits 64 bits;
+// true when it took them all.
+bool TakeDigitsIntoInteger(std::string_view& digits, std::uint64_t& value) {
+  constexpr std::uint64_t kMaxValue = std::numeric_limits<std::uint64_t>::max();
+  for (; !digits.empty(); digits.remove_prefix(1)) {
+    const auto digit = static_cast<std::uint64_t>(digits.front() - '0');
+    if (value > (kMaxValue - digit) / 10) return false;
+    value = value * 10 + digit;
+  }
+  return true;
+}
+
+// The mantissa digits, integer part then fraction part, by the rounded steps m := m * 10 and
+// m := m + digit. While m * 10 + digit fits 64 bits every one of those steps is exact (the
+// significand has 64 bits), so these digits are gathered in an integer converted once; the rounded
+// steps go on from the first digit that does not fit.
+ExtendedReal MantissaValue(const RealText& text, OverflowWatch& watch) {
+  std::string_view integerDigits = text.integerDigits;
+  std::string_view fractionDigits = text.fractionDigits;
+  std::uint64_t exactPart = 0;
+  if (TakeDigitsIntoInteger(integerDigits, exactPart)) {
+    TakeDigitsIntoInteger(fractionDigits, exactPart);
+  }
   const ExtendedReal ten = ExtendedReal::FromUnsigned(10);
-  ExtendedReal m;
-  for (const std::string_view digits : {text.integerDigits, text.fractionDigits}) {
+  ExtendedReal m = ExtendedReal::FromUnsigned(exactPart);
+  for (const std::string_view digits : {integerDigits, fractionDigits}) {
     for (const char digit : digits) {
       m = watch(m * ten);
       m = watch(m + ExtendedReal::FromUnsigned(static_cast<std::uint64_t>(digit - '0')));
     }
   }
+  return m;
+}
+
+// The value of a word with the syntax of a real, by the fixed sequence of rounded steps.
+RealReading ValueOf(const RealText& text) {
+  OverflowWatch watch;
+  ExtendedReal m = MantissaValue(text, watch);
   std::int32_t e = text.exponent - static_cast<std::int32_t>(text.fractionDigits.size());
   if (e > kTopPower) {
     m = watch(m * LargePowerOfTen(kTopPowerBit));

@@ -14,5 +14,5 @@ struct RealReading {
 // word: 1 to 255 bytes, none of them 9, 10, 13, 32 or 26.
 RealReading TextToReal(std::string_view word);
 
-// The extended value nearest to 10^(2^k), for k = 3 to 12.
+// The extended value nearest to 10^(2^k), for k = 3 to 12 and no other k (not checked).
 ExtendedReal LargePowerOfTen(int k);

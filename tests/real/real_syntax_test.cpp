@@ -26,12 +26,14 @@ std::string Reading(std::string_view word) {
   return reading.ok ? Hex(reading.value.ToBytes()) : "not a real";
 }
 
-// Expected bits from the x87 unit running the same steps; "not a real" where the word is not one.
+// A word and its expected bits from the x87 unit running the same steps; "not a real" where the
+// word is not one.
+struct Case {
+  const char* word;
+  const char* expected;
+};
+
 TEST(TextToReal, ReadsTheEdgeCasesOfTheSyntaxAndTheirExactValues) {
-  struct Case {
-    const char* word;
-    const char* expected;
-  };
   const Case cases[] = {
       // Signs, point and leading zeros.
       {"5", "4001:A000000000000000"},
@@ -116,6 +118,40 @@ TEST(TextToReal, ReadsTheEdgeCasesOfTheSyntaxAndTheirExactValues) {
       {"0.02", "3FF9:A3D70A3D70A3D70A"},
   };
   for (const Case& c : cases) EXPECT_EQ(Reading(c.word), c.expected) << "word " << c.word;
+}
+
+// Mantissas whose digits stop fitting a 64-bit integer at or near 2^64, in the integer part, in the
+// fraction or across the point: the bits of the same steps on the x87 unit, and the unit itself
+// where there is one.
+TEST(TextToReal, ReadsMantissasAcrossTheEndOfTheExactIntegerDigits) {
+  const Case cases[] = {
+      {"18446744073709551616", "403F:8000000000000000"},
+      {"18446744073709551619", "403F:8000000000000002"},  // 2^64 + 3 ties to even
+      {"18446744073709551621", "403F:8000000000000002"},
+      {"99999999999999999999", "4041:AD78EBC5AC620000"},
+      {"1844674407370955161.5", "403B:CCCCCCCCCCCCCCCC"},  // the last digit that fits
+      {"1844674407370955161.6", "403B:CCCCCCCCCCCCCCCD"},
+      {"1844674407370955161.5e1", "403E:FFFFFFFFFFFFFFFF"},
+      {"1844674407370955.1616", "4031:D1B71758E219652C"},
+      {"18446744073709551616.5", "403F:8000000000000000"},
+      {"-18446744073709551615.9e-3", "C035:83126E978D4FDF3B"},
+      {"1234567890.1234567891e-3", "4013:96B43F1EF90C027E"},
+      {"9999999999.9999999999e5", "4030:E35FA931A0000000"},
+      {"1234567890123.456789012345e7", "403E:AB54A98CEB1F0AD2"},
+      {"98765432109876543210987.65e-30", "3FE7:D418DED9FA1D3501"},
+      {"000000000000000000000000018446744073709551619", "403F:8000000000000002"},
+      {"0.0000000000000000000000000000000000001844674407370955161623", "3F84:FB158592BE068D2E"},
+      {"-0.000", "8000:0000000000000000"},
+      {"-00000000000000000000000000.000e9", "8000:0000000000000000"},
+  };
+  const bool hardware = HardwareHasExtendedFormat();
+  for (const Case& c : cases) {
+    EXPECT_EQ(Reading(c.word), c.expected) << "word " << c.word;
+    if (hardware) {
+      const std::optional<Bytes> unit = HardwareTextToReal(c.word);
+      EXPECT_EQ(unit ? Hex(*unit) : "not a real", c.expected) << "x87 unit, word " << c.word;
+    }
+  }
 }
 
 TEST(TextToReal, ReadsLongDigitStringsThroughTheRoundedLoop) {
