@@ -1,5 +1,6 @@
 #include "check_streams.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/file_names.h"
@@ -50,13 +51,13 @@ std::size_t UnreadCount(const TextFile& file) {
   return file.count - file.position;
 }
 
-// The number of buffered bytes, from the next unread one on, that are all in set and would be
-// taken one after another while skipping it. A byte 26 always stops the run.
-std::size_t BufferedRunOf(const TextFile& file, const ByteSet& set) {
+// The number of buffered bytes, from the next unread one on, that are all in set (or, with inSet
+// false, all outside it) and would be taken one after another. A byte 26 always stops the run.
+std::size_t BufferedRunOf(const TextFile& file, const ByteSet& set, bool inSet = true) {
   const std::uint8_t* next = Unread(file);
   const std::size_t available = UnreadCount(file);
   std::size_t run = 0;
-  while (run < available && next[run] != EndMark && set.Contains(next[run])) ++run;
+  while (run < available && next[run] != EndMark && set.Contains(next[run]) == inSet) ++run;
   return run;
 }
 
@@ -198,8 +199,16 @@ ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet&
   ShortString word;
   while (!AtEnd(stream) && !stopSet.Contains(stream.lookahead)) {
     if (word.IsFull()) StreamFail(stream, ShortString(texts::kLineTooLong), rcPresentationError);
-    const char taken = static_cast<char>(TakeChar(stream));
+    // The lookahead and the buffered bytes after it that the word takes too, as far as it has
+    // room, in one piece; then the byte after them comes into the lookahead.
+    TextFile& file = stream.textFile;
+    const std::size_t room = ShortString::kCapacity - word.Size() - 1;
+    const std::size_t run = std::min(BufferedRunOf(file, stopSet, false), room);
+    const char taken = static_cast<char>(stream.lookahead);
     word += std::string_view(&taken, 1);
+    word += std::string_view(reinterpret_cast<const char*>(Unread(file)), run);
+    file.position += run;
+    LoadNextByte(stream);
   }
   return word;
 }

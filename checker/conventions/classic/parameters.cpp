@@ -1,11 +1,21 @@
 #include "conventions/classic/parameters.h"
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
 namespace {
 
-CommandLine current;
+// The checker asks for no parameter beyond the fifth: later ones are found again when asked for.
+constexpr int kKeptParameters = 5;
+
+struct Parameters {
+  CommandLine commandLine;
+  std::array<std::string_view, kKeptParameters> first;  // views into commandLine.text
+  int count = 0;
+};
+
+Parameters current;
 
 bool SeparatesParameters(char c) {
   return static_cast<unsigned char>(c) <= 32;
@@ -16,41 +26,39 @@ std::string_view AfterSeparators(std::string_view text) {
   return text;
 }
 
-// The parameter at the start of text: its run of bytes above 32.
-std::string_view LeadingParameter(std::string_view text) {
+// Takes the parameter at the start of rest, which starts with one, and the separators after it.
+std::string_view TakeParameter(std::string_view& rest) {
   std::size_t length = 0;
-  while (length < text.size() && !SeparatesParameters(text[length])) ++length;
-  return {text.data(), length};
-}
-
-// Text that starts with a parameter, from the next parameter on.
-std::string_view AfterLeadingParameter(std::string_view text) {
-  text.remove_prefix(LeadingParameter(text).size());
-  return AfterSeparators(text);
-}
-
-// The command text from parameter n (counted from 1) on, or nothing when there are fewer.
-std::string_view FromParameter(int n) {
-  std::string_view rest = AfterSeparators(current.text);
-  for (int i = 1; i < n && !rest.empty(); ++i) rest = AfterLeadingParameter(rest);
-  return rest;
+  while (length < rest.size() && !SeparatesParameters(rest[length])) ++length;
+  const std::string_view parameter(rest.data(), length);
+  rest.remove_prefix(length);
+  rest = AfterSeparators(rest);
+  return parameter;
 }
 
 }  // namespace
 
+// The parameters are counted, and the first ones kept, once.
 void SetCommandLine(CommandLine commandLine) {
-  current = std::move(commandLine);
+  current = Parameters{std::move(commandLine), {}, 0};
+  for (std::string_view rest = AfterSeparators(current.commandLine.text); !rest.empty();
+       ++current.count) {
+    const std::string_view parameter = TakeParameter(rest);
+    if (current.count < kKeptParameters) {
+      current.first[static_cast<std::size_t>(current.count)] = parameter;
+    }
+  }
 }
 
 int ParamCount() {
-  int count = 0;
-  for (std::string_view rest = FromParameter(1); !rest.empty(); rest = AfterLeadingParameter(rest))
-    ++count;
-  return count;
+  return current.count;
 }
 
 std::string_view ParamStr(int n) {
-  if (n == 0) return current.programPath;
-  if (n < 0) return {};
-  return LeadingParameter(FromParameter(n));
+  if (n == 0) return current.commandLine.programPath;
+  if (n < 0 || n > current.count) return {};
+  if (n <= kKeptParameters) return current.first[static_cast<std::size_t>(n - 1)];
+  std::string_view rest = AfterSeparators(current.commandLine.text);
+  for (int i = 1; i < n; ++i) TakeParameter(rest);
+  return TakeParameter(rest);
 }

@@ -63,13 +63,13 @@ void CloseFile(FileHandle file) {
 }
 
 std::optional<FileFacts> LookAtFile(const LongString& name) {
-  struct stat status {};
+  struct stat status;  // filled by the call, read only when it succeeds
   if (stat(name.CString(), &status) != 0) return std::nullopt;
   return FactsOf(status);
 }
 
 std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
-  struct stat status {};
+  struct stat status;  // filled by the call, read only when it succeeds
   if (fstat(DescriptorOf(file), &status) != 0) return std::nullopt;
   return FactsOf(status);
 }
@@ -113,7 +113,7 @@ LongString NameOfNewFile(const LongString& name) {
   constexpr int kMostLinks = 40;
   LongString current = name;
   for (int link = 0; link < kMostLinks; ++link) {
-    struct stat status {};
+    struct stat status;  // filled by the call, read only when it succeeds
     if (lstat(current.CString(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
     // A link's size is the length of its target, which is never longer than a path may be; a
     // target that is not as long as the link says is left alone.
