@@ -40,7 +40,8 @@ std::string_view TakeParameter(std::string_view& rest) {
 
 // The parameters are counted, and the first ones kept, once.
 void SetCommandLine(CommandLine commandLine) {
-  current = Parameters{std::move(commandLine), {}, 0};
+  current.commandLine = std::move(commandLine);
+  current.count = 0;
   for (std::string_view rest = AfterSeparators(current.commandLine.text); !rest.empty();
        ++current.count) {
     const std::string_view parameter = TakeParameter(rest);
