@@ -4,13 +4,13 @@
 // judge-sources) from
 //   checker/real/extended_decimal.cpp checker/real/extended_real.cpp checker/real/real_syntax.cpp
 //   checker/check_streams.cpp checker/comparison.cpp checker/explanation.cpp
-//   checker/result_file.cpp checker/text_in_utf8.cpp checker/verdict.cpp checker/scan/dispatch.cpp
-//   checker/scan/portable.cpp checker/platform/posix/command_line.cpp
-//   checker/platform/posix/console.cpp checker/platform/posix/file_names.cpp
-//   checker/platform/posix/files.cpp checker/platform/posix/interrupt.cpp
-//   checker/conventions/given_names.cpp checker/conventions/icpc/validator.cpp
-//   checker/conventions/icpc/main.cpp checker/scan/x86_64/sse2.cpp checker/scan/x86_64/ssse3.cpp
-//   checker/scan/x86_64/avx2.cpp
+//   checker/long_string.cpp checker/result_file.cpp checker/text_in_utf8.cpp checker/verdict.cpp
+//   checker/scan/dispatch.cpp checker/scan/portable.cpp checker/platform/posix/arguments.cpp
+//   checker/platform/posix/command_line.cpp checker/platform/posix/console.cpp
+//   checker/platform/posix/file_names.cpp checker/platform/posix/files.cpp
+//   checker/platform/posix/interrupt.cpp checker/conventions/given_names.cpp
+//   checker/conventions/icpc/validator.cpp checker/conventions/icpc/main.cpp
+//   checker/scan/x86_64/sse2.cpp checker/scan/x86_64/ssse3.cpp checker/scan/x86_64/avx2.cpp
 // Do not edit it: change those sources and generate it again. It needs nothing but the C++
 // standard library and POSIX, and builds without warnings with g++ and clang++, C++17 or later:
 //   g++ -Wall -O2 -static checker-icpc.cpp
@@ -26,12 +26,14 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -164,6 +166,68 @@ RealReading TextToReal(std::string_view word);
 ExtendedReal LargePowerOfTen(int k);
 
 // -------------------------------------------------------------------------------------------------
+// checker/long_string.h
+
+// The checker's string of any length, for what no limit may cut: file names, which the system
+// takes whole, and the texts made from them. The bytes are always followed by a zero byte, as the
+// system takes a name. A string of up to kInlineCapacity bytes, as most names are, is held in the
+// object itself; a longer one on the heap.
+//
+// The checker is built without exceptions, so that its start-up costs no more than a C program's:
+// a string that cannot get memory ends the program as an exception that nothing catches would
+// (std::abort).
+
+class LongString {
+ public:
+  static constexpr std::size_t kInlineCapacity = 95;
+
+  LongString() = default;
+  LongString(std::string_view text) { Append(text); }
+  LongString(const char* text) : LongString(std::string_view(text)) {}
+  LongString(const LongString& other) : LongString(other.View()) {}
+  LongString(LongString&& other) noexcept { TakeOver(other); }
+  LongString& operator=(const LongString& other);
+  LongString& operator=(LongString&& other) noexcept;
+  ~LongString() { FreeHeapBytes(); }
+
+  LongString& Append(std::string_view text);
+  LongString& operator+=(std::string_view text) { return Append(text); }
+  LongString& operator+=(char c) { return Append(std::string_view(&c, 1)); }
+  friend LongString operator+(LongString left, std::string_view right) {
+    return left.Append(right);
+  }
+  // Makes room for size bytes in all, so that appending up to them allocates nothing more.
+  void Reserve(std::size_t size);
+  void Clear();
+
+  std::size_t Size() const { return size_; }
+  bool IsEmpty() const { return size_ == 0; }
+  const char* CString() const { return bytes_; }
+  std::string_view View() const { return {bytes_, size_}; }
+  operator std::string_view() const { return View(); }
+
+  friend bool operator==(const LongString& left, std::string_view right) {
+    return left.View() == right;
+  }
+  friend bool operator!=(const LongString& left, std::string_view right) {
+    return left.View() != right;
+  }
+
+ private:
+  bool IsInline() const { return bytes_ == inlineBytes_.data(); }
+  void FreeHeapBytes();
+  // Moves the bytes to a new allocation with room for capacity bytes, text appended.
+  void Reallocate(std::size_t capacity, std::string_view text);
+  // Moves other's bytes here, leaving other empty; this string holds nothing on the heap.
+  void TakeOver(LongString& other);
+
+  std::array<char, kInlineCapacity + 1> inlineBytes_{};
+  char* bytes_ = inlineBytes_.data();  // size_ bytes and a zero
+  std::size_t size_ = 0;
+  std::size_t capacity_ = kInlineCapacity;  // bytes before the zero that bytes_ has room for
+};
+
+// -------------------------------------------------------------------------------------------------
 // checker/platform/files.h
 
 // Files by name, as the checker uses them: read sequentially, probed for writing, the result file
@@ -176,14 +240,14 @@ using FileHandle = std::intptr_t;
 inline constexpr FileHandle kNoFile = -1;
 
 // Opens an existing file for reading only; kNoFile when it cannot be opened, for any reason.
-FileHandle OpenForReading(const std::string& name);
+FileHandle OpenForReading(const LongString& name);
 
 // The process's standard input, which the judge opened for the checker.
 FileHandle StandardInput();
 
 // Whether the file opens for reading and writing, without creating or truncating it. The probe's
 // own handle is closed at once.
-bool OpensForReadingAndWriting(const std::string& name);
+bool OpensForReadingAndWriting(const LongString& name);
 
 // Reads up to size bytes: the count read, 0 at the end of the file, or -1 when the read failed.
 std::ptrdiff_t ReadBytes(FileHandle file, std::uint8_t* buffer, std::size_t size);
@@ -210,25 +274,25 @@ struct FileFacts {
 
 // The file that the name leads to, following links as an open does; nullopt when it leads to no
 // file that can be looked at. Nothing is opened for reading or writing, so a pipe does not block.
-std::optional<FileFacts> LookAtFile(const std::string& name);
+std::optional<FileFacts> LookAtFile(const LongString& name);
 
 // The same of an open file; nullopt when the system cannot tell.
 std::optional<FileFacts> LookAtOpenFile(FileHandle file);
 
 // Opens an existing file for writing, without creating or truncating it; a pipe with no reader
 // fails rather than blocks. kNoFile when it cannot be opened.
-FileHandle OpenExistingForWriting(const std::string& name);
+FileHandle OpenExistingForWriting(const LongString& name);
 
 // Opens an existing file for writing, never truncating it; a pipe waits for its reader. kNoFile
 // when it cannot be opened.
-FileHandle OpenForWriting(const std::string& name);
+FileHandle OpenForWriting(const LongString& name);
 
 // Creates a new file for writing; kNoFile when it cannot be created, or a file of the name exists.
-FileHandle CreateForWriting(const std::string& name);
+FileHandle CreateForWriting(const LongString& name);
 
 // Where a new file of the name would be created: a symbolic link that leads to no file is followed
 // to the name it leads to, as an open that creates the file would follow it.
-std::string NameOfNewFile(const std::string& name);
+LongString NameOfNewFile(const LongString& name);
 
 // Cuts an open file to no bytes at all. False when the system refuses.
 bool EmptyFile(FileHandle file);
@@ -243,7 +307,7 @@ bool CloseWrittenFile(FileHandle file);
 
 // Removes the name, a link itself rather than the file it leads to. Whether it worked is of no
 // interest to the checker.
-void RemoveName(const std::string& name);
+void RemoveName(const LongString& name);
 
 // -------------------------------------------------------------------------------------------------
 // checker/scan/separator_bytes.h
@@ -282,7 +346,7 @@ constexpr bool HoldsForSeparatorsOnly(Rule rule) {
 
 // A file name as the checker's texts quote it (see platform/file_names.h).
 struct QuotedName {
-  std::string bytes;
+  LongString bytes;
 };
 
 class ShortString {
@@ -345,7 +409,7 @@ class ShortString {
   constexpr ShortString& AppendPart(const ShortString& text, std::size_t from, std::size_t count) {
     const std::size_t begin = std::min(from, text.size_);
     const std::size_t start = size_;
-    Append(text.View().substr(begin, std::min(count, text.size_ - begin)));
+    Append(std::string_view(text.chars_.data() + begin, std::min(count, text.size_ - begin)));
     for (std::size_t i = start; i < size_; ++i) {
       if (text.IsNameByte(begin + i - start)) MarkNameBytes(i, i + 1);
     }
@@ -360,6 +424,20 @@ class ShortString {
   std::size_t size_ = 0;
   std::array<std::uint64_t, 4> nameBytes_{};
 };
+
+// The decimal digits of a number, after a "-" when it is negative.
+constexpr ShortString DecimalText(int value) {
+  std::array<char, 11> text{};  // a sign and ten digits
+  std::size_t start = text.size();
+  auto magnitude = static_cast<unsigned>(value);
+  if (value < 0) magnitude = 0U - magnitude;
+  do {
+    text[--start] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) text[--start] = '-';
+  return ShortString(std::string_view(text.data() + start, text.size() - start));
+}
 
 // -------------------------------------------------------------------------------------------------
 // checker/verdict.h
@@ -457,7 +535,7 @@ struct TextFile {
 };
 
 struct CheckStream {
-  std::string fileName;  // exactly as on the command line, whole
+  LongString fileName;  // exactly as on the command line, whole
   StreamRole role = roleInput;
   std::uint8_t lookahead = 0;  // next byte not yet taken, or EndMark at the end
   TextFile textFile;
@@ -477,7 +555,7 @@ void NameStream(CheckStream& stream, std::string_view name, StreamRole role);
 // input or answer file leaves the stream empty, so that its first read fails. A file that opens
 // for reading but not for writing fails the check (ProbeFile).
 void OpenNamedStream(CheckStream& stream);
-void ProbeFile(const std::string& name);
+void ProbeFile(const LongString& name);
 // The same without the probe, for judges that hand the checker read-only files.
 void OpenNamedStreamWithoutProbe(CheckStream& stream);
 // NameStream, then OpenNamedStream: a stream on its own.
@@ -530,11 +608,11 @@ QuotedName FileNameInCp866(std::string_view name);
 
 // How a quoted name reads in UTF-8: as its own text where the system's names are UTF-8 and this
 // one is, otherwise as a code page 866 screen shows its bytes.
-std::string QuotedNameInUtf8(std::string_view quoted);
+LongString QuotedNameInUtf8(std::string_view quoted);
 
 // The name without the directory separators at its end, which make the system take it as a
 // directory; a name made only of separators keeps its first.
-std::string WithoutTrailingSeparators(std::string name);
+std::string_view WithoutTrailingSeparators(std::string_view name);
 
 // -------------------------------------------------------------------------------------------------
 // checker/scan/separator_scan.h
@@ -552,9 +630,19 @@ struct SeparatorScan {
   std::size_t (*countBlocks)(const std::uint8_t* bytes, std::size_t size);
 };
 
+// Some of the variants, best first; begin and end let a range-based for take them.
+struct SeparatorScanList {
+  static constexpr std::size_t kMostScans = 4;  // the variants there are
+  std::array<SeparatorScan, kMostScans> scans{};
+  std::size_t count = 0;
+
+  const SeparatorScan* begin() const { return scans.data(); }
+  const SeparatorScan* end() const { return scans.data() + count; }
+};
+
 // The variants built into this program that this processor runs, the one CountLeadingSeparators
-// uses first; the portable one is always among them.
-const std::vector<SeparatorScan>& UsableSeparatorScans();
+// uses first; the portable one is always among them, last.
+const SeparatorScanList& UsableSeparatorScans();
 
 std::size_t CountLeadingSeparatorsWith(const SeparatorScan& scan, const std::uint8_t* bytes,
                                        std::size_t size);
@@ -623,12 +711,15 @@ constexpr std::optional<std::uint8_t> FindByte(char32_t codePoint) {
   return std::nullopt;
 }
 
+// Declared only, and not constexpr: see ByteOf.
+void CharacterNotInCodePage866();
+
 // The byte of a character of the checker's own texts, which must all be in the code page. A
-// character that is not there reaches the throw, which no constant expression may: the constexpr
+// character that is not there reaches a call that no constant expression may make: the constexpr
 // variable that holds the text then stops the compilation.
 constexpr std::uint8_t ByteOf(char32_t codePoint) {
   const std::optional<std::uint8_t> byte = FindByte(codePoint);
-  if (!byte) throw "character not in code page 866";
+  if (!byte) CharacterNotInCodePage866();
   return *byte;
 }
 
@@ -699,9 +790,8 @@ constexpr bool MovesTheCursor(std::uint8_t byte) {
 }
 
 // A text as the screen shows it, in UTF-8, its line ends kept.
-inline std::string ScreenUtf8Text(std::string_view text) {
-  std::string shown;
-  shown.reserve(text.size() * 3);
+inline LongString ScreenUtf8Text(std::string_view text) {
+  LongString shown;
   for (const char c : text) {
     const auto byte = static_cast<std::uint8_t>(c);
     if (MovesTheCursor(byte)) {
@@ -816,7 +906,7 @@ std::string VerdictLine(const Verdict& verdict, const std::optional<Discrepancy>
 // 866 screen shows them, carriage return and line feed kept, and the file names a text quotes as
 // the system's names read (platform/file_names.h).
 
-std::string TextInUtf8(const ShortString& text);
+LongString TextInUtf8(const ShortString& text);
 
 // -------------------------------------------------------------------------------------------------
 // checker/result_file.h
@@ -833,16 +923,16 @@ std::string TextInUtf8(const ShortString& text);
 
 // Start-up, once the three streams are named (NameStream) and before any is opened: empties an
 // earlier verdict under the name.
-void EmptyEarlierResultFile(const std::string& name);
+void EmptyEarlierResultFile(const LongString& name);
 
 // Writes the verdict. False when the file may not be written (a checked file, a regular file with
 // more than one name) or its creation, a write or the close failed; whatever was written stays
 // until DiscardResultFile.
-bool WriteResultFile(const std::string& name, std::string_view contents);
+bool WriteResultFile(const LongString& name, std::string_view contents);
 
 // After a failure: removes a result file that this run may write; where that does not work, the
 // file stays empty.
-void DiscardResultFile(const std::string& name);
+void DiscardResultFile(const LongString& name);
 
 // -------------------------------------------------------------------------------------------------
 // checker/scan/block_scans.h
@@ -883,6 +973,15 @@ bool ProcessorRunsSsse3();
 bool ProcessorRunsAvx2();
 
 // -------------------------------------------------------------------------------------------------
+// checker/platform/arguments.h
+
+// The arguments as the C runtime splits them, for the conventions that take names as given,
+// blanks and all (the checker's own convention splits the command text itself: command_line.h).
+
+// The program's path first. Names are UTF-8.
+std::vector<std::string> ReadArguments(int argc, const char* const* argv);
+
+// -------------------------------------------------------------------------------------------------
 // checker/platform/command_line.h
 
 // The command line as the platform hands it to the checker: the program's path, which is
@@ -890,17 +989,13 @@ bool ProcessorRunsAvx2();
 // checker itself.
 
 struct CommandLine {
-  std::string programPath;
-  std::string text;
+  LongString programPath;
+  LongString text;
 };
 
 // argc and argv as main receives them, on platforms that pass the arguments as a vector: the
 // arguments are joined with single blanks into the command text.
 CommandLine ReadCommandLine(int argc, const char* const* argv);
-
-// The arguments as the C runtime splits them, for conventions that take names as given, blanks
-// and all: the program's path first. Names are UTF-8.
-std::vector<std::string> ReadArguments(int argc, const char* const* argv);
 
 // -------------------------------------------------------------------------------------------------
 // checker/platform/console.h
@@ -1852,13 +1947,13 @@ std::size_t UnreadCount(const TextFile& file) {
   return file.count - file.position;
 }
 
-// The number of buffered bytes, from the next unread one on, that are all in set and would be
-// taken one after another while skipping it. A byte 26 always stops the run.
-std::size_t BufferedRunOf(const TextFile& file, const ByteSet& set) {
+// The number of buffered bytes, from the next unread one on, that are all in set (or, with inSet
+// false, all outside it) and would be taken one after another. A byte 26 always stops the run.
+std::size_t BufferedRunOf(const TextFile& file, const ByteSet& set, bool inSet = true) {
   const std::uint8_t* next = Unread(file);
   const std::size_t available = UnreadCount(file);
   std::size_t run = 0;
-  while (run < available && next[run] != EndMark && set.Contains(next[run])) ++run;
+  while (run < available && next[run] != EndMark && set.Contains(next[run]) == inSet) ++run;
   return run;
 }
 
@@ -1904,9 +1999,11 @@ void OpenByName(CheckStream& stream, bool probe) {
 
 // What a name leads to; a name with trailing separators leads, for this comparison, where it
 // would without them, whether or not the stream could open it.
-std::optional<FileIdentity> IdentityOf(const std::string& name) {
-  if (name.empty()) return std::nullopt;
-  const std::optional<FileFacts> facts = LookAtFile(WithoutTrailingSeparators(name));
+std::optional<FileIdentity> IdentityOf(const LongString& name) {
+  if (name.IsEmpty()) return std::nullopt;
+  const std::string_view trimmed = WithoutTrailingSeparators(name);
+  const std::optional<FileFacts> facts =
+      trimmed.size() == name.Size() ? LookAtFile(name) : LookAtFile(LongString(trimmed));
   return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
 }
 
@@ -1946,7 +2043,7 @@ bool IsCheckedFile(const FileIdentity& file) {
          ChecksFile(answerStream, file);
 }
 
-void ProbeFile(const std::string& name) {
+void ProbeFile(const LongString& name) {
   if (!OpensForReadingAndWriting(name)) {
     Finish(rcFail, ShortString(texts::kOpenError) + FileNameInCp866(name));
   }
@@ -1998,8 +2095,16 @@ ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet&
   ShortString word;
   while (!AtEnd(stream) && !stopSet.Contains(stream.lookahead)) {
     if (word.IsFull()) StreamFail(stream, ShortString(texts::kLineTooLong), rcPresentationError);
-    const char taken = static_cast<char>(TakeChar(stream));
+    // The lookahead and the buffered bytes after it that the word takes too, as far as it has
+    // room, in one piece; then the byte after them comes into the lookahead.
+    TextFile& file = stream.textFile;
+    const std::size_t room = ShortString::kCapacity - word.Size() - 1;
+    const std::size_t run = std::min(BufferedRunOf(file, stopSet, false), room);
+    const char taken = static_cast<char>(stream.lookahead);
     word += std::string_view(&taken, 1);
+    word += std::string_view(reinterpret_cast<const char*>(Unread(file)), run);
+    file.position += run;
+    LoadNextByte(stream);
   }
   return word;
 }
@@ -2067,6 +2172,11 @@ void CompareDistanceAndTime() {
 
 namespace {
 
+// These explanations are built as standard strings.
+std::string Utf8Text(const ShortString& text) {
+  return std::string(TextInUtf8(text).View());
+}
+
 // A fixed text, with at most one part that varies (a file name or a word) between before and
 // after, and its English meaning around the same part.
 struct Meaning {
@@ -2130,7 +2240,7 @@ std::string MeaningOf(const ShortString& text) {
       continue;
     }
     const ShortString part = text.Substring(meaning.before.size(), bytes.size() - fixed);
-    return std::string(meaning.englishBefore) + TextInUtf8(part) +
+    return std::string(meaning.englishBefore) + Utf8Text(part) +
            std::string(meaning.englishAfter);
   }
   return {};
@@ -2150,7 +2260,7 @@ std::size_t NamedFileSuffix(const ShortString& text) {
 // A reading as written and as the 80-bit value it was read as.
 std::string ReadingText(std::string_view quantity, std::string_view role, const ShortString& word,
                         ExtendedReal value) {
-  return std::string(quantity) + " " + std::string(role) + ": " + TextInUtf8(word) +
+  return std::string(quantity) + " " + std::string(role) + ": " + Utf8Text(word) +
          " (80-bit value " + ToDecimalText(value) + ")";
 }
 
@@ -2170,9 +2280,9 @@ std::string TextWithMeaning(const ShortString& text) {
   const std::size_t suffix = NamedFileSuffix(text);
   const ShortString base = text.Substring(0, text.Size() - suffix);
   const std::string meaning = MeaningOf(base);
-  std::string shown = OnOneLine(TextInUtf8(text));
+  std::string shown = OnOneLine(Utf8Text(text));
   if (meaning.empty()) return shown;
-  return shown + " (" + meaning + OnOneLine(TextInUtf8(text.Substring(base.Size(), suffix))) + ")";
+  return shown + " (" + meaning + OnOneLine(Utf8Text(text.Substring(base.Size(), suffix))) + ")";
 }
 
 std::string VerdictLines(const Verdict& verdict, const std::optional<Discrepancy>& discrepancy) {
@@ -2191,6 +2301,81 @@ std::string VerdictLine(const Verdict& verdict, const std::optional<Discrepancy>
     line += ": " + DiscrepancyText(*discrepancy, "; ");
   }
   return line;
+}
+
+// -------------------------------------------------------------------------------------------------
+// checker/long_string.cpp
+
+LongString& LongString::operator=(const LongString& other) {
+  if (this != &other) {
+    Clear();
+    Append(other.View());
+  }
+  return *this;
+}
+
+LongString& LongString::operator=(LongString&& other) noexcept {
+  if (this != &other) {
+    FreeHeapBytes();
+    TakeOver(other);
+  }
+  return *this;
+}
+
+void LongString::FreeHeapBytes() {
+  if (!IsInline()) std::free(bytes_);
+}
+
+void LongString::TakeOver(LongString& other) {
+  if (other.IsInline()) {
+    bytes_ = inlineBytes_.data();
+    capacity_ = kInlineCapacity;
+    std::memcpy(bytes_, other.bytes_, other.size_ + 1);
+  } else {
+    bytes_ = other.bytes_;
+    capacity_ = other.capacity_;
+  }
+  size_ = other.size_;
+  other.bytes_ = other.inlineBytes_.data();
+  other.capacity_ = kInlineCapacity;
+  other.size_ = 0;
+  other.bytes_[0] = '\0';
+}
+
+void LongString::Reserve(std::size_t size) {
+  if (size > capacity_) Reallocate(size, {});
+}
+
+LongString& LongString::Append(std::string_view text) {
+  if (text.empty()) return *this;
+  const std::size_t size = size_ + text.size();
+  if (size > capacity_) {
+    // Doubling keeps appending a byte at a time linear.
+    Reallocate(std::max(size, 2 * capacity_), text);
+  } else {
+    std::memmove(bytes_ + size_, text.data(), text.size());
+    size_ = size;
+    bytes_[size_] = '\0';
+  }
+  return *this;
+}
+
+// The old bytes are freed only after text, which may lie in them, is copied.
+void LongString::Reallocate(std::size_t capacity, std::string_view text) {
+  auto* bytes = static_cast<char*>(std::malloc(capacity + 1));
+  if (bytes == nullptr) std::abort();
+  std::memcpy(bytes, bytes_, size_);
+  if (!text.empty()) std::memcpy(bytes + size_, text.data(), text.size());
+  FreeHeapBytes();
+  bytes_ = bytes;
+  capacity_ = capacity;
+  size_ += text.size();
+  bytes_[size_] = '\0';
+}
+
+void LongString::Clear() {
+  size_ = 0;
+  bytes_[0] = '\0';
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -2221,7 +2406,7 @@ void CloseEmptiedFile() {
 
 // The regular file of the name, as looked at (named), opened for emptying when this run may empty
 // it; kNoFile otherwise.
-FileHandle OpenToEmpty(const std::string& name, const std::optional<FileFacts>& named) {
+FileHandle OpenToEmpty(const LongString& name, const std::optional<FileFacts>& named) {
   if (!IsOwnRegularFile(named)) return kNoFile;
   const FileHandle file = OpenExistingForWriting(name);
   if (file == kNoFile || IsSameFile(named, LookAtOpenFile(file))) return file;
@@ -2233,10 +2418,10 @@ FileHandle OpenToEmpty(const std::string& name, const std::optional<FileFacts>& 
 // to its file, else the file the name leads to now, or a new one where there is none.
 struct VerdictFile {
   FileHandle handle = kNoFile;
-  std::string created;  // the name of the file this run has just created, or empty
+  LongString created;  // the name of the file this run has just created, or empty
 };
 
-VerdictFile OpenForVerdict(const std::string& name) {
+VerdictFile OpenForVerdict(const LongString& name) {
   const std::optional<FileFacts> named = LookAtFile(name);
   if (named && !MayWrite(*named)) return {};
   if (emptiedFile != kNoFile && IsSameFile(named, LookAtOpenFile(emptiedFile))) {
@@ -2246,18 +2431,19 @@ VerdictFile OpenForVerdict(const std::string& name) {
   }
   CloseEmptiedFile();
   if (named) return {OpenForWriting(name), {}};
-  const std::string created = NameOfNewFile(name);
-  return {CreateForWriting(created), created};
+  LongString created = NameOfNewFile(name);
+  const FileHandle file = CreateForWriting(created);
+  return {file, std::move(created)};
 }
 
 }  // namespace
 
-void EmptyEarlierResultFile(const std::string& name) {
+void EmptyEarlierResultFile(const LongString& name) {
   emptiedFile = OpenToEmpty(name, LookAtFile(name));
   if (emptiedFile != kNoFile && !EmptyFile(emptiedFile)) CloseEmptiedFile();
 }
 
-bool WriteResultFile(const std::string& name, std::string_view contents) {
+bool WriteResultFile(const LongString& name, std::string_view contents) {
   const VerdictFile verdictFile = OpenForVerdict(name);
   const FileHandle file = verdictFile.handle;
   if (file == kNoFile) return false;
@@ -2267,7 +2453,7 @@ bool WriteResultFile(const std::string& name, std::string_view contents) {
   const std::optional<FileFacts> opened = LookAtOpenFile(file);
   if (!opened || !MayWrite(*opened)) {
     CloseFile(file);
-    if (!verdictFile.created.empty()) RemoveName(verdictFile.created);
+    if (!verdictFile.created.IsEmpty()) RemoveName(verdictFile.created);
     return false;
   }
   const bool written = (!opened->isRegular || EmptyFile(file)) && WriteFromStart(file, contents);
@@ -2275,7 +2461,7 @@ bool WriteResultFile(const std::string& name, std::string_view contents) {
 }
 
 // The file is emptied first, so that it reads as no verdict where it cannot be removed.
-void DiscardResultFile(const std::string& name) {
+void DiscardResultFile(const LongString& name) {
   CloseEmptiedFile();
   const std::optional<FileFacts> named = LookAtFile(name);
   if (!IsOwnRegularFile(named)) return;
@@ -2290,15 +2476,15 @@ void DiscardResultFile(const std::string& name) {
 // -------------------------------------------------------------------------------------------------
 // checker/text_in_utf8.cpp
 
-std::string TextInUtf8(const ShortString& text) {
+LongString TextInUtf8(const ShortString& text) {
   const std::string_view bytes = text.View();
-  std::string shown;
+  LongString shown;
   std::size_t position = 0;
   while (position < bytes.size()) {
     const bool isName = text.IsNameByte(position);
     std::size_t end = position;
     while (end < bytes.size() && text.IsNameByte(end) == isName) ++end;
-    const std::string_view run = bytes.substr(position, end - position);
+    const std::string_view run(bytes.data() + position, end - position);
     shown += isName ? QuotedNameInUtf8(run) : cp866::ScreenUtf8Text(run);
     position = end;
   }
@@ -2312,7 +2498,7 @@ namespace {
 
 ShortString PartialText(ResultCode code) {
   ShortString text(texts::kPartialStart);
-  if (code != rcPartialBase) text += std::to_string(code - rcPartialBase);
+  if (code != rcPartialBase) text += DecimalText(code - rcPartialBase);
   return text + texts::kPartialEnd;
 }
 
@@ -2375,18 +2561,21 @@ constexpr Candidate kCandidates[] = {
     {{"portable", CountSeparatorBlocksPortable}, Always},
 };
 
-std::vector<SeparatorScan> FindUsableScans() {
-  std::vector<SeparatorScan> usable;
-  for (const Candidate& candidate : kCandidates) {
-    if (candidate.runsHere()) usable.push_back(candidate.scan);
-  }
-  return usable;
-}
+static_assert(std::size(kCandidates) <= SeparatorScanList::kMostScans);
+
+// Found when first asked for: asking the processor what it runs costs more than a small test.
+SeparatorScanList usable;
+bool usableFound = false;
 
 }  // namespace
 
-const std::vector<SeparatorScan>& UsableSeparatorScans() {
-  static const std::vector<SeparatorScan> usable = FindUsableScans();
+const SeparatorScanList& UsableSeparatorScans() {
+  if (!usableFound) {
+    for (const Candidate& candidate : kCandidates) {
+      if (candidate.runsHere()) usable.scans[usable.count++] = candidate.scan;
+    }
+    usableFound = true;
+  }
   return usable;
 }
 
@@ -2404,7 +2593,7 @@ std::size_t CountLeadingSeparators(const std::uint8_t* bytes, std::size_t size) 
   while (count < size && count < kScanBlock && IsSeparatorByte(bytes[count])) ++count;
   if (count < kScanBlock) return count;
   return count +
-         CountLeadingSeparatorsWith(UsableSeparatorScans().front(), bytes + count, size - count);
+         CountLeadingSeparatorsWith(*UsableSeparatorScans().begin(), bytes + count, size - count);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -2444,22 +2633,28 @@ std::size_t CountSeparatorBlocksPortable(const std::uint8_t* bytes, std::size_t 
 }
 
 // -------------------------------------------------------------------------------------------------
-// checker/platform/posix/command_line.cpp
-
-CommandLine ReadCommandLine(int argc, const char* const* argv) {
-  CommandLine commandLine;
-  if (argc > 0 && argv[0] != nullptr) commandLine.programPath = argv[0];
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) commandLine.text += ' ';
-    commandLine.text += argv[i];
-  }
-  return commandLine;
-}
+// checker/platform/posix/arguments.cpp
 
 std::vector<std::string> ReadArguments(int argc, const char* const* argv) {
   std::vector<std::string> arguments;
   for (int i = 0; i < argc; ++i) arguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
   return arguments;
+}
+
+// -------------------------------------------------------------------------------------------------
+// checker/platform/posix/command_line.cpp
+
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
+  CommandLine commandLine;
+  if (argc > 0 && argv[0] != nullptr) commandLine.programPath = argv[0];
+  std::size_t size = 0;
+  for (int i = 1; i < argc; ++i) size += std::strlen(argv[i]) + 1;
+  commandLine.text.Reserve(size);
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine.text += ' ';
+    commandLine.text += std::string_view(argv[i]);
+  }
+  return commandLine;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -2529,7 +2724,7 @@ void SetUpConsole() {
 void SetConsoleColour(int colour) {
   if (!LookedAt().showsColours) return;
   const auto code = kForegroundCodes[static_cast<std::size_t>(colour) & 15];
-  WriteToConsole("\x1b[" + std::to_string(code) + "m");
+  WriteToConsole(ShortString("\x1b[") + DecimalText(code) + "m");
   console.colourSet = true;
 }
 
@@ -2599,14 +2794,14 @@ bool IsUtf8(std::string_view text) {
 
 // Names are byte strings here, and are quoted byte for byte.
 QuotedName FileNameInCp866(std::string_view name) {
-  return {std::string(name)};
+  return {LongString(name)};
 }
 
 // A name that is UTF-8, as names on this system normally are, shows as itself; its ASCII control
 // bytes, should it have any, still show as the screen's glyphs.
-std::string QuotedNameInUtf8(std::string_view quoted) {
+LongString QuotedNameInUtf8(std::string_view quoted) {
   if (!IsUtf8(quoted)) return cp866::ScreenUtf8Text(quoted);
-  std::string shown;
+  LongString shown;
   for (const char c : quoted) {
     const auto byte = static_cast<std::uint8_t>(c);
     if (byte < 0x80) {
@@ -2618,8 +2813,8 @@ std::string QuotedNameInUtf8(std::string_view quoted) {
   return shown;
 }
 
-std::string WithoutTrailingSeparators(std::string name) {
-  while (name.size() > 1 && name.back() == '/') name.pop_back();
+std::string_view WithoutTrailingSeparators(std::string_view name) {
+  while (name.size() > 1 && name.back() == '/') name.remove_suffix(1);
   return name;
 }
 
@@ -2628,10 +2823,10 @@ std::string WithoutTrailingSeparators(std::string name) {
 
 namespace {
 
-int OpenRetrying(const std::string& name, int flags, mode_t mode = 0) {
+int OpenRetrying(const LongString& name, int flags, mode_t mode = 0) {
   int descriptor;
   do {
-    descriptor = open(name.c_str(), flags | O_CLOEXEC, mode);
+    descriptor = open(name.CString(), flags | O_CLOEXEC, mode);
   } while (descriptor < 0 && errno == EINTR);
   return descriptor;
 }
@@ -2649,7 +2844,7 @@ FileFacts FactsOf(const struct stat& status) {
 
 }  // namespace
 
-FileHandle OpenForReading(const std::string& name) {
+FileHandle OpenForReading(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_RDONLY);
   return descriptor < 0 ? kNoFile : descriptor;
 }
@@ -2658,7 +2853,7 @@ FileHandle StandardInput() {
   return STDIN_FILENO;
 }
 
-bool OpensForReadingAndWriting(const std::string& name) {
+bool OpensForReadingAndWriting(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_RDWR);
   if (descriptor < 0) return false;
   close(descriptor);
@@ -2677,29 +2872,29 @@ void CloseFile(FileHandle file) {
   close(DescriptorOf(file));
 }
 
-std::optional<FileFacts> LookAtFile(const std::string& name) {
-  struct stat status {};
-  if (stat(name.c_str(), &status) != 0) return std::nullopt;
+std::optional<FileFacts> LookAtFile(const LongString& name) {
+  struct stat status;  // filled by the call, read only when it succeeds
+  if (stat(name.CString(), &status) != 0) return std::nullopt;
   return FactsOf(status);
 }
 
 std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
-  struct stat status {};
+  struct stat status;  // filled by the call, read only when it succeeds
   if (fstat(DescriptorOf(file), &status) != 0) return std::nullopt;
   return FactsOf(status);
 }
 
-FileHandle OpenExistingForWriting(const std::string& name) {
+FileHandle OpenExistingForWriting(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_WRONLY | O_NONBLOCK);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
-FileHandle OpenForWriting(const std::string& name) {
+FileHandle OpenForWriting(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_WRONLY);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
-FileHandle CreateForWriting(const std::string& name) {
+FileHandle CreateForWriting(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
   return descriptor < 0 ? kNoFile : descriptor;
 }
@@ -2723,26 +2918,31 @@ bool CloseWrittenFile(FileHandle file) {
   return close(DescriptorOf(file)) == 0;
 }
 
-std::string NameOfNewFile(const std::string& name) {
+LongString NameOfNewFile(const LongString& name) {
   // As many links as the system follows in one open.
   constexpr int kMostLinks = 40;
-  std::string current = name;
+  LongString current = name;
   for (int link = 0; link < kMostLinks; ++link) {
-    struct stat status {};
-    if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
-    std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    const ssize_t length = readlink(current.c_str(), target.data(), target.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return current;
-    target.resize(static_cast<std::size_t>(length));
-    const std::size_t slash = current.rfind('/');
-    const bool relative = target.front() != '/' && slash != std::string::npos;
-    current = relative ? current.substr(0, slash + 1) + target : target;
+    struct stat status;  // filled by the call, read only when it succeeds
+    if (lstat(current.CString(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+    // A link's size is the length of its target, which is never longer than a path may be; a
+    // target that is not as long as the link says is left alone.
+    std::array<char, PATH_MAX> target;
+    const std::size_t room = static_cast<std::size_t>(status.st_size) + 1;
+    if (room > target.size()) return current;
+    const ssize_t length = readlink(current.CString(), target.data(), room);
+    if (length <= 0 || static_cast<std::size_t>(length) >= room) return current;
+    const std::string_view leadsTo(target.data(), static_cast<std::size_t>(length));
+    const std::size_t slash = current.View().rfind('/');
+    const bool relative = leadsTo.front() != '/' && slash != std::string_view::npos;
+    current = relative ? LongString(current.View().substr(0, slash + 1)) + leadsTo
+                       : LongString(leadsTo);
   }
   return current;
 }
 
-void RemoveName(const std::string& name) {
-  unlink(name.c_str());
+void RemoveName(const LongString& name) {
+  unlink(name.CString());
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -2821,8 +3021,8 @@ constexpr std::string_view kUsage =
 
 std::string feedbackDirectory;  // empty until the parameters have named it
 
-std::string FeedbackFile(std::string_view name) {
-  return WithoutTrailingSeparators(feedbackDirectory) + "/" + std::string(name);
+LongString FeedbackFile(std::string_view name) {
+  return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
 }
 
 // A feedback file that cannot be written leaves its text to standard error.
@@ -2883,7 +3083,8 @@ void StartValidator(const std::vector<std::string>& arguments) {
 void ReportVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(TextWithMeaning(verdict.comment) + "\n");
   if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict, foundDiscrepancy))) {
-    EndWithJudgeError("cannot write " + FeedbackFile("judgemessage.txt") + "\n");
+    EndWithJudgeError("cannot write " + std::string(FeedbackFile("judgemessage.txt").View()) +
+                      "\n");
   }
   std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
