@@ -51,14 +51,25 @@ std::size_t UnreadCount(const TextFile& file) {
   return file.count - file.position;
 }
 
-// The number of buffered bytes, from the next unread one on, that are all in set (or, with inSet
-// false, all outside it) and would be taken one after another. A byte 26 always stops the run.
-std::size_t BufferedRunOf(const TextFile& file, const ByteSet& set, bool inSet = true) {
+// The number of buffered bytes, from the next unread one on, that would be taken one after
+// another while each is of the kind (isMember: whether a byte's membership of set makes it one).
+// A byte 26 always stops the run.
+std::size_t BufferedRun(const TextFile& file, const ByteSet& set, bool isMember) {
   const std::uint8_t* next = Unread(file);
   const std::size_t available = UnreadCount(file);
   std::size_t run = 0;
-  while (run < available && next[run] != EndMark && set.Contains(next[run]) == inSet) ++run;
+  while (run < available && next[run] != EndMark && set.Contains(next[run]) == isMember) ++run;
   return run;
+}
+
+// The run of bytes in set, as skipping it takes them.
+std::size_t BufferedRunOf(const TextFile& file, const ByteSet& set) {
+  return BufferedRun(file, set, true);
+}
+
+// The run of bytes up to the first of stopSet, as a word takes them.
+std::size_t BufferedRunUntil(const TextFile& file, const ByteSet& stopSet) {
+  return BufferedRun(file, stopSet, false);
 }
 
 // The same for the separators, by the vector scan; a byte 26 is no separator.
@@ -203,7 +214,7 @@ ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet&
     // room, in one piece; then the byte after them comes into the lookahead.
     TextFile& file = stream.textFile;
     const std::size_t room = ShortString::kCapacity - word.Size() - 1;
-    const std::size_t run = std::min(BufferedRunOf(file, stopSet, false), room);
+    const std::size_t run = std::min(BufferedRunUntil(file, stopSet), room);
     const char taken = static_cast<char>(stream.lookahead);
     word += std::string_view(&taken, 1);
     word += std::string_view(reinterpret_cast<const char*>(Unread(file)), run);

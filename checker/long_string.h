@@ -41,13 +41,6 @@ class LongString {
   std::string_view View() const { return {bytes_, size_}; }
   operator std::string_view() const { return View(); }
 
-  friend bool operator==(const LongString& left, std::string_view right) {
-    return left.View() == right;
-  }
-  friend bool operator!=(const LongString& left, std::string_view right) {
-    return left.View() != right;
-  }
-
  private:
   bool IsInline() const { return bytes_ == inlineBytes_.data(); }
   void FreeHeapBytes();
