@@ -169,7 +169,7 @@ void CloseStream(CheckStream& stream) {
   stream.isOpen = false;
 }
 
-void StreamFail(const CheckStream& stream, ShortString message, ResultCode code) {
+void StreamFail(const CheckStream& stream, const ShortString& message, ResultCode code) {
   if (stream.role == roleOutput) Finish(code, message);
   Finish(rcFail, message + " (" + FileNameInCp866(stream.fileName) + ")");
 }

@@ -91,7 +91,8 @@ void OpenStream(CheckStream& stream, std::string_view name, StreamRole role);
 void OpenStreamOnStandardInput(CheckStream& stream);
 void CloseStream(CheckStream& stream);
 
-[[noreturn]] void StreamFail(const CheckStream& stream, ShortString message, ResultCode code);
+[[noreturn]] void StreamFail(const CheckStream& stream, const ShortString& message,
+                             ResultCode code);
 
 // The stream at its end: EndMark in the lookahead.
 void MarkEnd(CheckStream& stream);

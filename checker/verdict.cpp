@@ -13,11 +13,11 @@ ShortString PartialText(ResultCode code) {
 
 }  // namespace
 
-Verdict FailureVerdict(ShortString message) {
+Verdict FailureVerdict(const ShortString& message) {
   return {rcFail, kLightRed, ShortString(texts::kFailure), message};
 }
 
-Verdict DecideVerdict(ResultCode code, ShortString comment) {
+Verdict DecideVerdict(ResultCode code, const ShortString& comment) {
   switch (code) {
     case rcOk:
       if (OnlyBlanksLeft(outputStream))
@@ -38,6 +38,6 @@ Verdict DecideVerdict(ResultCode code, ShortString comment) {
   }
 }
 
-void Finish(ResultCode code, ShortString comment) {
+void Finish(ResultCode code, const ShortString& comment) {
   ReportVerdict(DecideVerdict(code, comment));
 }

@@ -30,15 +30,15 @@ struct Verdict {
 };
 
 // The failure of the check with this message.
-Verdict FailureVerdict(ShortString message);
+Verdict FailureVerdict(const ShortString& message);
 
 // An acceptance (rcOk) first asks outputStream whether only separators are left, and becomes a
 // presentation error otherwise; a read error met there ends the run inside, through Finish again.
 // The invalid codes 3 and 4 become a failure.
-Verdict DecideVerdict(ResultCode code, ShortString comment);
+Verdict DecideVerdict(ResultCode code, const ShortString& comment);
 
 // Decides the verdict and reports it (ReportVerdict).
-[[noreturn]] void Finish(ResultCode code, ShortString comment);
+[[noreturn]] void Finish(ResultCode code, const ShortString& comment);
 
 // Reports the verdict as the program's judge convention has it and ends the process. Each
 // program's convention (conventions/<name>/) defines it.
