@@ -8,9 +8,24 @@
 #include "scan/separator_scan.h"
 #include "texts.h"
 
-CheckStream inputStream;
-CheckStream outputStream;
-CheckStream answerStream;
+namespace {
+
+// The buffers in the order in which the comparison reads their files: the answer's first, so that
+// a small answer lands in the page that the variables before it use already; the input's last, as
+// no check reads the input beyond the first read when it opens.
+struct StreamBuffers {
+  TextFile::Buffer answer;
+  TextFile::Buffer output;
+  TextFile::Buffer input;
+};
+
+StreamBuffers streamBuffers;
+
+}  // namespace
+
+CheckStream inputStream(streamBuffers.input);
+CheckStream outputStream(streamBuffers.output);
+CheckStream answerStream(streamBuffers.answer);
 
 namespace {
 

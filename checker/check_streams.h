@@ -48,25 +48,32 @@ inline constexpr ByteSet SeparatorChars(SeparatorBytes);
 static_assert(!SeparatorChars.Contains(EndMark));
 inline constexpr ByteSet NoChars{};
 
-// The file under a stream, read through a large buffer filled once per read.
+// The file under a stream, read through a large buffer filled once per read. The buffer lies
+// apart from the stream's state: a run touches a page of it only where a read puts bytes.
 struct TextFile {
   static constexpr std::size_t kBufferSize = 256 * 1024;
   // The first read asks for one page only: most files a judge hands over are that small, and a
   // read that asks for the whole buffer costs a small file more.
   static constexpr std::size_t kFirstReadSize = 4096;
+  using Buffer = std::array<std::uint8_t, kBufferSize>;
+
+  constexpr explicit TextFile(Buffer& bytes) : buffer(bytes) {}
 
   FileHandle handle = kNoFile;
   std::size_t position = 0;  // next unread byte of buffer
   std::size_t count = 0;     // bytes in buffer
-  std::array<std::uint8_t, kBufferSize> buffer;
+  Buffer& buffer;
 };
 
+// The streams' state is constant-initialised: no start-up code builds it.
 struct CheckStream {
+  constexpr explicit CheckStream(TextFile::Buffer& buffer) : textFile(buffer) {}
+
   LongString fileName;  // exactly as on the command line, whole
   StreamRole role = roleInput;
   std::uint8_t lookahead = 0;  // next byte not yet taken, or EndMark at the end
-  TextFile textFile;
   bool isOpen = false;
+  TextFile textFile;
 };
 
 extern CheckStream inputStream;

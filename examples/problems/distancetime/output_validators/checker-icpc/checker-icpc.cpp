@@ -462,15 +462,15 @@ struct Verdict {
 };
 
 // The failure of the check with this message.
-Verdict FailureVerdict(ShortString message);
+Verdict FailureVerdict(const ShortString& message);
 
 // An acceptance (rcOk) first asks outputStream whether only separators are left, and becomes a
 // presentation error otherwise; a read error met there ends the run inside, through Finish again.
 // The invalid codes 3 and 4 become a failure.
-Verdict DecideVerdict(ResultCode code, ShortString comment);
+Verdict DecideVerdict(ResultCode code, const ShortString& comment);
 
 // Decides the verdict and reports it (ReportVerdict).
-[[noreturn]] void Finish(ResultCode code, ShortString comment);
+[[noreturn]] void Finish(ResultCode code, const ShortString& comment);
 
 // Reports the verdict as the program's judge convention has it and ends the process. Each
 // program's convention (conventions/<name>/) defines it.
@@ -514,25 +514,32 @@ inline constexpr ByteSet SeparatorChars(SeparatorBytes);
 static_assert(!SeparatorChars.Contains(EndMark));
 inline constexpr ByteSet NoChars{};
 
-// The file under a stream, read through a large buffer filled once per read.
+// The file under a stream, read through a large buffer filled once per read. The buffer lies
+// apart from the stream's state: a run touches a page of it only where a read puts bytes.
 struct TextFile {
   static constexpr std::size_t kBufferSize = 256 * 1024;
   // The first read asks for one page only: most files a judge hands over are that small, and a
   // read that asks for the whole buffer costs a small file more.
   static constexpr std::size_t kFirstReadSize = 4096;
+  using Buffer = std::array<std::uint8_t, kBufferSize>;
+
+  constexpr explicit TextFile(Buffer& bytes) : buffer(bytes) {}
 
   FileHandle handle = kNoFile;
   std::size_t position = 0;  // next unread byte of buffer
   std::size_t count = 0;     // bytes in buffer
-  std::array<std::uint8_t, kBufferSize> buffer;
+  Buffer& buffer;
 };
 
+// The streams' state is constant-initialised: no start-up code builds it.
 struct CheckStream {
+  constexpr explicit CheckStream(TextFile::Buffer& buffer) : textFile(buffer) {}
+
   LongString fileName;  // exactly as on the command line, whole
   StreamRole role = roleInput;
   std::uint8_t lookahead = 0;  // next byte not yet taken, or EndMark at the end
-  TextFile textFile;
   bool isOpen = false;
+  TextFile textFile;
 };
 
 extern CheckStream inputStream;
@@ -557,7 +564,8 @@ void OpenStream(CheckStream& stream, std::string_view name, StreamRole role);
 void OpenStreamOnStandardInput(CheckStream& stream);
 void CloseStream(CheckStream& stream);
 
-[[noreturn]] void StreamFail(const CheckStream& stream, ShortString message, ResultCode code);
+[[noreturn]] void StreamFail(const CheckStream& stream, const ShortString& message,
+                             ResultCode code);
 
 // The stream at its end: EndMark in the lookahead.
 void MarkEnd(CheckStream& stream);
@@ -1897,9 +1905,24 @@ RealReading TextToReal(std::string_view word) {
 // -------------------------------------------------------------------------------------------------
 // checker/check_streams.cpp
 
-CheckStream inputStream;
-CheckStream outputStream;
-CheckStream answerStream;
+namespace {
+
+// The buffers in the order in which the comparison reads their files: the answer's first, so that
+// a small answer lands in the page that the variables before it use already; the input's last, as
+// no check reads the input beyond the first read when it opens.
+struct StreamBuffers {
+  TextFile::Buffer answer;
+  TextFile::Buffer output;
+  TextFile::Buffer input;
+};
+
+StreamBuffers streamBuffers;
+
+}  // namespace
+
+CheckStream inputStream(streamBuffers.input);
+CheckStream outputStream(streamBuffers.output);
+CheckStream answerStream(streamBuffers.answer);
 
 namespace {
 
@@ -2058,7 +2081,7 @@ void CloseStream(CheckStream& stream) {
   stream.isOpen = false;
 }
 
-void StreamFail(const CheckStream& stream, ShortString message, ResultCode code) {
+void StreamFail(const CheckStream& stream, const ShortString& message, ResultCode code) {
   if (stream.role == roleOutput) Finish(code, message);
   Finish(rcFail, message + " (" + FileNameInCp866(stream.fileName) + ")");
 }
@@ -2508,11 +2531,11 @@ ShortString PartialText(ResultCode code) {
 
 }  // namespace
 
-Verdict FailureVerdict(ShortString message) {
+Verdict FailureVerdict(const ShortString& message) {
   return {rcFail, kLightRed, ShortString(texts::kFailure), message};
 }
 
-Verdict DecideVerdict(ResultCode code, ShortString comment) {
+Verdict DecideVerdict(ResultCode code, const ShortString& comment) {
   switch (code) {
     case rcOk:
       if (OnlyBlanksLeft(outputStream))
@@ -2533,7 +2556,7 @@ Verdict DecideVerdict(ResultCode code, ShortString comment) {
   }
 }
 
-void Finish(ResultCode code, ShortString comment) {
+void Finish(ResultCode code, const ShortString& comment) {
   ReportVerdict(DecideVerdict(code, comment));
 }
 
