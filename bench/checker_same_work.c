@@ -1,11 +1,11 @@
 /* The checker's system calls on a small test, made by the plainest C program: the floor of the
  * checker's per-test cost. Where bench/checker_baseline.c does the least that a checker does, this
  * one does what the checker does, call for call: it takes the keyboard interrupt, copies its
- * parameters (the one allocation), empties an earlier result file after comparing it with the
- * three checked files, opens each checked file for reading and probes it for writing, reads the
- * first page of each, reads on to the end of the output, compares the two numbers within 0.02,
- * checks the result file's identity again and writes the verdict through the emptied descriptor
- * (or a new file when there was none).
+ * parameters (into static storage: the checker allocates nothing on a small test), empties an
+ * earlier result file after comparing it with the three checked files, opens each checked file
+ * for reading and probes it for writing, reads the first page of each, reads on to the end of
+ * the output, compares the two numbers within 0.02, checks the result file's identity again and
+ * writes the verdict through the emptied descriptor (or a new file when there was none).
  *   checker_same_work <input file> <output file> <answer file> <result file> */
 #include <fcntl.h>
 #include <math.h>
@@ -17,7 +17,7 @@
 
 enum { kChecked = 3, kFirstReadSize = 4096, kBufferSize = 256 * 1024 };
 
-static char** parameters;
+static char* parameters[5];
 static int checked[kChecked] = {-1, -1, -1};
 static int emptied = -1;
 static unsigned char output[kBufferSize];
@@ -114,9 +114,7 @@ static int WriteVerdict(const char* name, const char* verdict, size_t size) {
 int main(int argc, char** argv) {
   TakeKeyboardInterrupt();
   if (argc != 5) return 3;
-  parameters = malloc((size_t)argc * sizeof *parameters);
-  if (!parameters) return 3;
-  memcpy(parameters, argv, (size_t)argc * sizeof *parameters);
+  memcpy(parameters, argv, sizeof parameters);
   EmptyEarlierResult(parameters[4]);
   const ssize_t input = OpenAndReadFirstPage(0, firstPages[0]);
   const ssize_t outputCount = OpenAndReadFirstPage(1, output);
