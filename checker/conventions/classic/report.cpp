@@ -57,6 +57,13 @@ void ShowVerdict(const Verdict& verdict) {
   std::exit(exitCode);
 }
 
+// The failure of a result file that cannot be written, in a frame of its own rather than in the
+// frame of every verdict's report.
+[[noreturn]] void EndWithUnwrittenResult() {
+  EndWithFailure(
+      FailureVerdict(ShortString(texts::kCannotWriteResult) + FileNameInCp866(ResultFileName)));
+}
+
 }  // namespace
 
 void ReportVerdict(const Verdict& verdict) {
@@ -65,9 +72,6 @@ void ReportVerdict(const Verdict& verdict) {
     ShowVerdict(verdict);
     EndAfterVerdict(static_cast<std::uint8_t>(verdict.code));
   }
-  if (!WriteResultFile(ResultFileName, ResultFileContents(verdict))) {
-    EndWithFailure(
-        FailureVerdict(ShortString(texts::kCannotWriteResult) + FileNameInCp866(ResultFileName)));
-  }
+  if (!WriteResultFile(ResultFileName, ResultFileContents(verdict))) EndWithUnwrittenResult();
   EndAfterVerdict(0);
 }

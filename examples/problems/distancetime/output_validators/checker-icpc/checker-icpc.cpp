@@ -2142,8 +2142,10 @@ RealWord TakeRealWord(CheckStream& stream) {
   const ShortString word = TakeWord(stream, NoChars, SeparatorChars);
   const RealReading reading = TextToReal(word);
   if (!reading.ok) {
-    StreamFail(stream, ShortString(texts::kInsteadOf) + "\"" + word + "\"" + texts::kRealExpected,
-               rcPresentationError);
+    // Built in place: each step of a chain of + would be a copy in the frame of every reading.
+    ShortString message(texts::kInsteadOf);
+    message.Append("\"").Append(word).Append("\"").Append(texts::kRealExpected);
+    StreamFail(stream, message, rcPresentationError);
   }
   return {word, reading.value};
 }
