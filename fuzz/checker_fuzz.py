@@ -3,7 +3,8 @@ as a harness sees them.
 
 Every run must end with exit code 0, 1, 2 or 5 (or 255 after a keyboard interrupt, or by the
 signal after SIGTERM or SIGHUP), write nothing on standard output, and leave every file but the
-result file byte for byte as it was. Where the verdict can be told for certain (checker_model)
+result file byte for byte as it was. A signal that reached the program while it was still running
+must end it so, unless it was a keyboard interrupt inherited ignored that came before the handler. Where the verdict can be told for certain (checker_model)
 the exit code and the result file's bytes must be exactly that verdict's.
 
 The result file may already exist, often holding an earlier run's verdict. Whatever the run's
@@ -508,17 +509,18 @@ class CheckerCase:
         if seen["checked-open"] and seen["earlier-kept"]:
             findings.append(Finding("earlier-verdict", "a checked file was open while the "
                                                        "earlier result file was still unemptied"))
-        if signal_number != signal.SIGINT or not seen["running"]:
-            return findings
-        started = seen["checked-open"] or signal.SIGINT in seen["caught"]
-        if run.exit_code == -signal.SIGINT and started:
+        # With the handler there, start-up has begun: it comes before any checked file is opened.
+        started = seen["running"] and (seen["checked-open"] or signal.SIGINT in seen["caught"])
+        if signal_number == signal.SIGINT and run.exit_code == -signal.SIGINT and started:
             findings.append(Finding("interrupt", "the keyboard interrupt ended the program by "
                                                  "its default action after start-up had begun"))
-        elif inherited == "blocked" and signal.SIGINT not in seen["caught"] \
-                and run.exit_code != INTERRUPT_EXIT:
-            # Sent before the handler was there, the signal waits until the program unblocks it.
-            findings.append(Finding("interrupt", "a keyboard interrupt inherited blocked ended "
-                                                 f"with exit code {run.exit_code}"))
+        elif run.signal_reached_it and run.exit_code not in self.interrupt_ends() \
+                and not (inherited == "ignored" and not started):
+            # A keyboard interrupt inherited ignored is lost when it comes before the handler;
+            # inherited blocked, it waits until the program unblocks it.
+            findings.append(Finding("interrupt", f"signal {signal_number}, inherited {inherited}, "
+                                                 "reached the running program, which ended with "
+                                                 f"exit code {run.exit_code}"))
         return findings
 
     def console_findings(self, run):

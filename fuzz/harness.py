@@ -29,6 +29,7 @@ class Run:
     sanitizer_reports: str
     seconds: float
     observed: object = None  # what Interrupt.observe saw
+    signal_reached_it: bool = False  # the signal went while the program could still act on it
 
 
 @dataclass
@@ -68,7 +69,11 @@ class Interrupt:
     once the program itself runs), whether or not it has ended by then. observe, called with the
     process id just before the signal goes, tells what the program had done so far; its answer
     is kept as the run's observed. prepare, when given, runs in the child before the program
-    starts, to set the signal state that the program inherits."""
+    starts, to set the signal state that the program inherits.
+
+    What observe sees may be stale by the time the signal goes: the program may have run to its
+    end in between. Only a look after the signal tells for certain that it reached the program
+    while it was still running (Run.signal_reached_it)."""
     signal_number: int
     delay: float
     observe: object = None
@@ -83,12 +88,14 @@ def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None):
         env=sanitizer_environment(os.path.join(log_directory, "report")),
         start_new_session=True, preexec_fn=interrupt.prepare if interrupt else None)
     observed = None
+    signal_reached_it = False
     if interrupt is not None:
         if interrupt.delay > 0:
             time.sleep(interrupt.delay)
         if interrupt.observe is not None:
             observed = interrupt.observe(process.pid)
         os.kill(process.pid, interrupt.signal_number)  # not waited for yet: still this child's
+        signal_reached_it = is_running_on(process.pid)
     try:
         stdout, stderr = process.communicate(stdin_bytes, timeout=RUN_TIME_LIMIT)
         exit_code = process.returncode
@@ -97,7 +104,24 @@ def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None):
         stdout, stderr = process.communicate()
         exit_code = None
     return Run(exit_code, stdout, stderr, collect_reports(log_directory),
-               time.monotonic() - started, observed)
+               time.monotonic() - started, observed, signal_reached_it)
+
+
+# The kernel's flag of a process that has begun to end: from then on it takes no signal.
+PF_EXITING = 0x4
+
+
+def is_running_on(pid):
+    """Whether the process is alive and has not begun to end. A signal sent before this answers
+    True reached it in time: the process takes it before it can end, or once it unblocks it."""
+    try:
+        with open(f"/proc/{pid}/stat", "rb") as status:
+            # The fields after the command's name, which is in parentheses and may hold anything.
+            fields = status.read().rpartition(b")")[2].split()
+    except OSError:
+        return False
+    state, flags = fields[0], int(fields[6])
+    return state not in (b"Z", b"X") and not flags & PF_EXITING
 
 
 def sanitizer_findings(run, sent_signals=()):
