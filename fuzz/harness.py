@@ -95,7 +95,7 @@ def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None):
         if interrupt.observe is not None:
             observed = interrupt.observe(process.pid)
         os.kill(process.pid, interrupt.signal_number)  # not waited for yet: still this child's
-        signal_reached_it = is_running_on(process.pid)
+        signal_reached_it = is_still_running(process.pid)
     try:
         stdout, stderr = process.communicate(stdin_bytes, timeout=RUN_TIME_LIMIT)
         exit_code = process.returncode
@@ -111,7 +111,7 @@ def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None):
 PF_EXITING = 0x4
 
 
-def is_running_on(pid):
+def is_still_running(pid):
     """Whether the process is alive and has not begun to end. A signal sent before this answers
     True reached it in time: the process takes it before it can end, or once it unblocks it."""
     try:
