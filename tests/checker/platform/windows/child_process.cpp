@@ -204,6 +204,11 @@ std::string WhyNotRunnableHere(const std::vector<std::string>& arguments,
                                const std::vector<std::string>& file_names) {
   for (const std::string& argument : arguments) {
     if (argument.starts_with('/')) return "names a file that only Linux has: " + argument;
+    // The C runtime reads quotes as quoting: a quoted name with a blank is one argument that is
+    // no one parameter, which the checker refuses.
+    if (argument.find('"') != std::string::npos) {
+      return "the C runtime takes the double quotes in " + argument + " as quoting";
+    }
     // Such an argument is one parameter only once quoted, and the checker takes quotes as part of
     // the names.
     const bool separators_around = !argument.empty() && (static_cast<unsigned char>(
