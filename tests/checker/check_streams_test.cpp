@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check_streams.h"
+#include "conventions/classic/report.h"
 #include "child_process.h"
 #include "expected_texts.h"
 #include "platform/console.h"
@@ -20,6 +21,7 @@ TEST(TakeCharAtEnd, FailsInEveryRole) {
   const std::string empty = directory.path() + "/empty";
   const ChildResult output = RunDetached([&] {
     SetUpConsole();
+    SetReport(ReportClassicVerdict);
     OpenStream(outputStream, empty, roleOutput);
     TakeChar(outputStream);
   });
@@ -29,6 +31,7 @@ TEST(TakeCharAtEnd, FailsInEveryRole) {
   // An answer file that did not open is empty from the start.
   const ChildResult answer = RunDetached([] {
     SetUpConsole();
+    SetReport(ReportClassicVerdict);
     OpenStream(answerStream, "no such file", roleAnswer);
     PeekOrFail(answerStream);
   });

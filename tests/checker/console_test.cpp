@@ -112,6 +112,7 @@ TEST(TerminalConsole, UsageTextKeepsItsLineBreak) {
 TEST(TerminalConsole, PartialVerdictInYellow) {
   const ChildResult run = RunOnTerminal([] {
     SetUpConsole();
+    SetReport(ReportClassicVerdict);
     Finish(7, ShortString("half"));
   });
   EXPECT_EQ(run.exit_code, 7);

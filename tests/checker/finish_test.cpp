@@ -32,6 +32,7 @@ FinishRun RunFinish(ResultCode code, const std::string& comment, bool with_resul
   FinishRun run;
   run.child = RunDetached([&] {
     SetUpConsole();
+    SetReport(ReportClassicVerdict);
     OpenStream(outputStream, directory.path() + "/out", roleOutput);
     if (with_result_file) ResultFileName = LongString(directory.path() + "/res");
     Finish(code, ShortString(comment));
@@ -118,6 +119,7 @@ TEST(FinishAgain, ReadErrorWhileCheckingTheRestEndsAsAFailure) {
   directory.Write("out", " ");
   const ChildResult run = RunDetached([&] {
     SetUpConsole();
+    SetReport(ReportClassicVerdict);
     ResultFileName = LongString(directory.path() + "/res");
     OpenStream(outputStream, directory.path() + "/out", roleOutput);
     CloseFile(outputStream.textFile.handle);

@@ -131,6 +131,7 @@ TEST(ResultFileIsAnOpenCheckedFile, IsNotWrittenAfterItsNameHasMoved) {
   const std::string path = directory.path();
   const ChildResult run = RunDetached([&] {
     SetUpConsole();
+    SetReport(ReportClassicVerdict);
     ResultFileName = LongString(path + "/moved");
     OpenStream(answerStream, path + "/ans", roleAnswer);
     if (rename((path + "/ans").c_str(), ResultFileName.CString()) != 0) _exit(114);

@@ -3,14 +3,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "check_streams.h"
-#include "comparison.h"
+#include "conventions/given_names.h"
 #include "explanation.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
 #include "result_file.h"
-#include "text_in_utf8.h"
-#include "verdict.h"
 
 namespace {
 
@@ -62,31 +59,34 @@ constexpr std::string_view kHelp =
     "The manual is checker-icpc(1): man checker-icpc, or doc/checker-icpc.1.html in the Windows\n"
     "release.\n";
 
-}  // namespace
-
-const ProgramInformation kValidatorInformation{
-    "checker-icpc", kHelp, "checker-icpc " JUDGE_VERSION "\n", kJudgeErrorExitCode};
-
-void StartValidator(const std::vector<std::string>& arguments) {
-  if (arguments.size() < 4) Finish(rcFail, ShortString(kUsage));
+// The input and the answer by name, the output on standard input.
+CheckedFiles NameValidatorFiles() {
+  const std::vector<std::string>& arguments = GivenArguments();
+  if (arguments.size() < 4) Finish(rcFail, kUsage);
   feedbackDirectory = arguments[3];
   if (arguments.size() > 4) {
-    Finish(rcFail, ShortString("checker-icpc takes no flags, but was given ") +
-                       FileNameInCp866(arguments[4]));
+    const std::string flag(QuotedNameInUtf8(FileNameInCp866(arguments[4]).bytes.View()).View());
+    Finish(rcFail, "checker-icpc takes no flags, but was given " + flag);
   }
-  NameStream(inputStream, arguments[1], roleInput);
-  NameStream(outputStream, "", roleOutput);  // standard input
-  NameStream(answerStream, arguments[2], roleAnswer);
-  OpenNamedStreamWithoutProbe(inputStream);
-  OpenStreamOnStandardInput(outputStream);
-  OpenNamedStreamWithoutProbe(answerStream);
+  return {arguments[1], "", arguments[2], false};
 }
 
-void ReportVerdict(const Verdict& verdict) {
-  if (verdict.code == rcFail) EndWithJudgeError(TextWithMeaning(verdict.comment) + "\n");
-  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict, foundDiscrepancy))) {
+[[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
+  if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
+  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict))) {
     EndWithJudgeError("cannot write " + std::string(FeedbackFile("judgemessage.txt").View()) +
                       "\n");
   }
   std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
+
+}  // namespace
+
+const Convention kValidatorConvention{"checker-icpc",
+                                      kHelp,
+                                      "checker-icpc " JUDGE_VERSION "\n",
+                                      "checker-icpc: cannot write to standard output\n",
+                                      kJudgeErrorExitCode,
+                                      TakeGivenArguments,
+                                      NameValidatorFiles,
+                                      ReportValidatorVerdict};

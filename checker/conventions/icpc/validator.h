@@ -6,13 +6,6 @@
 // feedback directory: judgemessage.txt, or judgeerror.txt after a failure, UTF-8 with line feeds.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "conventions/run.h"
 
-#include "conventions/given_names.h"
-
-extern const ProgramInformation kValidatorInformation;
-
-// arguments: the program's path, then the parameters. Takes the feedback directory and opens the
-// three streams, or ends the run with the usage failure. No flag is defined: any is a failure.
-void StartValidator(const std::vector<std::string>& arguments);
+extern const Convention kValidatorConvention;

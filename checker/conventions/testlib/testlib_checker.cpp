@@ -3,14 +3,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "check_streams.h"
-#include "comparison.h"
+#include "conventions/given_names.h"
 #include "explanation.h"
 #include "platform/console.h"
-#include "platform/file_names.h"
 #include "result_file.h"
-#include "texts.h"
-#include "verdict.h"
 
 namespace {
 
@@ -111,37 +107,39 @@ constexpr std::string_view kHelp =
     "The manual is checker-testlib(1): man checker-testlib, or doc/checker-testlib.1.html in the\n"
     "Windows release.\n";
 
-}  // namespace
-
-const ProgramInformation kTestlibCheckerInformation{
-    "checker-testlib", kHelp, "checker-testlib " JUDGE_VERSION "\n", kFailure.exitCode};
-
-void StartTestlibChecker(const std::vector<std::string>& arguments) {
+// The three files by name, then a result file and -appes where given.
+CheckedFiles NameTestlibFiles() {
+  const std::vector<std::string>& arguments = GivenArguments();
   const std::size_t count = arguments.size() - (arguments.empty() ? 0 : 1);
   if (count < 3 || count > 5 || (count == 5 && !IsAppesFlag(arguments[5]))) {
-    Finish(rcFail, ShortString(kUsage));
+    Finish(rcFail, kUsage);
   }
-  NameStream(inputStream, arguments[1], roleInput);
-  NameStream(outputStream, arguments[2], roleOutput);
-  NameStream(answerStream, arguments[3], roleAnswer);
   if (count >= 4) {
     resultFileName = LongString(arguments[4]);
     appes = count == 5;
-    EmptyEarlierResultFile(resultFileName, nullptr);
   }
-  OpenNamedStreamWithoutProbe(inputStream);
-  OpenNamedStreamWithoutProbe(outputStream);
-  OpenNamedStreamWithoutProbe(answerStream);
+  return {arguments[1], arguments[2], arguments[3], false, resultFileName, nullptr};
 }
 
-void ReportVerdict(const Verdict& verdict) {
+[[noreturn]] void ReportTestlibVerdict(const Verdict& verdict) {
   const Outcome outcome = OutcomeOf(verdict.code);
-  const std::string message = VerdictLine(verdict, foundDiscrepancy);
+  const std::string message = VerdictLine(verdict);
   if (resultFileName.IsEmpty()) End(outcome, message);
   if (!WriteResultFile(resultFileName, ResultFileText(outcome, message))) {
     DiscardResultFile(resultFileName);
-    End(kFailure,
-        TextWithMeaning(ShortString(texts::kCannotWriteResult) + FileNameInCp866(resultFileName)));
+    End(kFailure, CommentWithMeaning(Verdict{rcFail, Reason::kCannotWriteResult,
+                                             FileSubject{FileRole::kResult, resultFileName}}));
   }
   End(outcome, message);
 }
+
+}  // namespace
+
+const Convention kTestlibConvention{"checker-testlib",
+                                    kHelp,
+                                    "checker-testlib " JUDGE_VERSION "\n",
+                                    "checker-testlib: cannot write to standard output\n",
+                                    kFailure.exitCode,
+                                    TakeGivenArguments,
+                                    NameTestlibFiles,
+                                    ReportTestlibVerdict};

@@ -6,13 +6,6 @@
 // is one of the checked files, which then stays untouched.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "conventions/run.h"
 
-#include "conventions/given_names.h"
-
-extern const ProgramInformation kTestlibCheckerInformation;
-
-// arguments: the program's path, then the parameters. Takes the result file and opens the three
-// streams, or ends the run with the usage failure.
-void StartTestlibChecker(const std::vector<std::string>& arguments);
+extern const Convention kTestlibConvention;
