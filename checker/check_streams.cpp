@@ -159,6 +159,7 @@ void ProbeFile(const CheckStream& stream) {
 // The stream reads the open file from its first byte on; a probe of its name comes first.
 void StartReading(CheckStream& stream, FileHandle handle, bool probe) {
   stream.isOpen = true;
+  stream.state = FileState::kOpen;
   stream.textFile.handle = handle;
   stream.textFile.position = 0;
   stream.textFile.count = 0;
