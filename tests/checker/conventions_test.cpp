@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,37 @@ std::map<std::string, std::string> FilesIn(const TemporaryDirectory& directory,
   return files;
 }
 
+// The files a directory holds afterwards, by name, whatever they are.
+std::set<std::string> NamesIn(const TemporaryDirectory& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Every file is as it was written; nothing beside them has come into being at the top.
+void ExpectFilesAsWritten(const TemporaryDirectory& directory, const Files& files,
+                          std::set<std::string> others) {
+  for (const auto& [name, contents] : files) {
+    std::string now;
+    EXPECT_TRUE(directory.Read(name, now)) << name;
+    EXPECT_EQ(now, contents) << name;
+    others.insert(name.substr(0, name.find('/')));
+  }
+  EXPECT_EQ(NamesIn(directory), others);
+}
+
+// Symbolic links, by name, each to where it leads; false where the system makes none.
+bool MakeLinks(const TemporaryDirectory& directory, const Files& links) {
+  for (const auto& [name, target] : links) {
+    std::error_code error;
+    std::filesystem::create_symlink(target, std::filesystem::path(directory.path()) / name, error);
+    if (error) return false;
+  }
+  return true;
+}
+
 struct ValidatorCase {
   std::string name;
   Files files;
@@ -53,6 +85,8 @@ struct ValidatorCase {
   int exit_code;
   std::map<std::string, std::string> feedback;  // what the directory "feedback" holds afterwards
   std::string standard_error = "";
+  Files links = {};                    // symbolic links made before the run, to where they lead
+  std::string standard_input = "out";  // the file on standard input
 };
 
 void PrintTo(const ValidatorCase& c, std::ostream* out) {
@@ -60,6 +94,8 @@ void PrintTo(const ValidatorCase& c, std::ostream* out) {
 }
 
 const Files kAcceptedFiles = {{"in", ""}, {"out", "3 4\n"}, {"ans", "3 4\n"}};
+const std::string kNotThreeFiles =
+    "the input, the judge answer and the feedback directory must be three different files\n";
 
 std::vector<ValidatorCase> ValidatorCases() {
   return {
@@ -114,27 +150,103 @@ std::vector<ValidatorCase> ValidatorCases() {
        1,
        {},
        "usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>\n"},
+      {"options_end_before_the_files",
+       kAcceptedFiles,
+       {"--", "in", "ans", "feedback"},
+       42,
+       {{"judgemessage.txt", "ok (accepted)\n"}}},
+      // Nothing is written anywhere after a slip in the parameters: the reason is on standard
+      // error only.
+      {"leading_option",
+       kAcceptedFiles,
+       {"-x", "in", "ans", "feedback"},
+       1,
+       {},
+       "checker-icpc takes no options, but was given -x\n"},
+      {"input_given_twice", kAcceptedFiles, {"in", "in", "feedback"}, 1, {}, kNotThreeFiles},
+      {"answer_as_the_feedback_directory",
+       kAcceptedFiles,
+       {"in", "ans", "ans"},
+       1,
+       {},
+       kNotThreeFiles},
+      {"answer_through_another_path_as_the_input",
+       kAcceptedFiles,
+       {"./ans", "ans", "feedback"},
+       1,
+       {},
+       kNotThreeFiles},
+      {"feedback_directory_swapped_with_the_answer",
+       kAcceptedFiles,
+       {"in", "feedback", "ans"},
+       1,
+       {},
+       "the feedback directory is a file, not a directory: ans\n"},
+      {"feedback_directory_swapped_with_the_input",
+       kAcceptedFiles,
+       {"feedback", "ans", "in"},
+       1,
+       {},
+       "the feedback directory is a file, not a directory: in\n"},
+      {"empty_feedback_directory_name",
+       kAcceptedFiles,
+       {"in", "ans", ""},
+       1,
+       {},
+       "the feedback directory's name is empty\n"},
+      // A link in the feedback directory never leads a report into a jury file.
+      {"flag_with_the_error_file_a_link_to_the_answer",
+       kAcceptedFiles,
+       {"in", "ans", "feedback", "float_tolerance", "1e-6"},
+       1,
+       {{"judgeerror.txt", "3 4\n"}},
+       "checker-icpc takes no flags, but was given float_tolerance\n",
+       {{"feedback/judgeerror.txt", "../ans"}},
+       "ans"},
+      {"flag_with_the_error_file_a_link_to_a_missing_input",
+       {{"out", "3 4\n"}, {"ans", "3 4\n"}},
+       {"missing", "ans", "feedback", "x"},
+       1,
+       {{"judgeerror.txt", ""}},
+       "checker-icpc takes no flags, but was given x\n",
+       {{"feedback/judgeerror.txt", "../missing"}}},
+      {"answer_file_that_is_the_error_file",
+       {{"in", ""}, {"out", "3 4\n"}, {"judgeerror.txt", "3 4\n"}},
+       {"in", "judgeerror.txt", ".", "x"},
+       1,
+       {},
+       "checker-icpc takes no flags, but was given x\n"},
+      {"message_file_a_link_to_the_answer",
+       kAcceptedFiles,
+       {"in", "ans", "feedback"},
+       1,
+       {{"judgemessage.txt", "3 4\n"},
+        {"judgeerror.txt", "cannot write feedback/judgemessage.txt\n"}},
+       "",
+       {{"feedback/judgemessage.txt", "../ans"}}},
   };
 }
 
 class ValidatorRun : public testing::TestWithParam<ValidatorCase> {};
 
-// The contestant's output "out" comes on standard input; nothing but the verdict's own file is
-// written into the feedback directory.
+// The contestant's output, "out" unless the case says otherwise, comes on standard input; nothing
+// but the verdict's own file is written into the feedback directory, and nothing anywhere else.
 TEST_P(ValidatorRun, AnswersAsProblemPackageJudgesRead) {
   const ValidatorCase& c = GetParam();
   TemporaryDirectory directory;
   for (const auto& [name, contents] : c.files) directory.Write(name, contents);
   directory.Write("feedback/.made", "");
   std::filesystem::remove(std::filesystem::path(directory.path()) / "feedback" / ".made");
+  if (!MakeLinks(directory, c.links)) GTEST_SKIP() << "no symbolic links can be made here";
 
   const ChildResult run = RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
-                                     directory.path(), c.arguments, "out");
+                                     directory.path(), c.arguments, c.standard_input);
 
   EXPECT_EQ(run.exit_code, c.exit_code);
   EXPECT_EQ(run.console, c.standard_error);
   EXPECT_EQ(run.standard_output, "");
   EXPECT_EQ(FilesIn(directory, "feedback"), c.feedback);
+  ExpectFilesAsWritten(directory, c.files, {"feedback"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValidatorRun, testing::ValuesIn(ValidatorCases()),
