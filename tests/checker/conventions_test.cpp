@@ -268,6 +268,8 @@ void PrintTo(const TestlibCase& c, std::ostream* out) {
 }
 
 const std::string kXmlStart = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome = \"";
+const std::string kTestlibUsage =
+    "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n";
 
 std::vector<TestlibCase> TestlibCases() {
   const std::string wrong = "Error in distance (the distance is off by more than the tolerance): " +
@@ -329,33 +331,84 @@ std::vector<TestlibCase> TestlibCases() {
        kAcceptedFiles,
        {"in", "out", "ans", "res", "-x"},
        3,
-       "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n",
+       kTestlibUsage,
        {}},
       {"too_many_parameters",
        kAcceptedFiles,
        {"in", "out", "ans", "res", "-appes", "more"},
        3,
-       "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n",
+       kTestlibUsage,
        {}},
+      // A mistyped option first is the usage failure, and the answer is never taken for the
+      // result file.
+      {"leading_option", kAcceptedFiles, {"-x", "in", "out", "ans"}, 3, kTestlibUsage, {}},
+      {"appes_first", kAcceptedFiles, {"-appes", "in", "out", "ans"}, 3, kTestlibUsage, {}},
+      {"appes_first_with_two_dashes",
+       kAcceptedFiles,
+       {"--appes", "in", "out", "ans", "res"},
+       3,
+       kTestlibUsage,
+       {}},
+      {"options_end_before_the_files",
+       kAcceptedFiles,
+       {"--", "in", "out", "ans"},
+       0,
+       "ok accepted\n",
+       {}},
+      {"file_whose_name_begins_with_a_dash",
+       {{"-in", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+       {"-in", "out", "ans", "res"},
+       0,
+       "ok accepted\n",
+       "accepted"},
+      {"options_end_before_a_file_whose_name_begins_with_a_dash",
+       {{"-in", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+       {"--", "-in", "out", "ans", "res"},
+       0,
+       "ok accepted\n",
+       "accepted"},
+      {"earlier_message_is_replaced",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", wrong}},
+       {"in", "out", "ans", "res"},
+       0,
+       "ok accepted\n",
+       "accepted"},
+      {"earlier_xml_cut_short_is_replaced",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", kXmlStart + "wrong-answer\">Err"}},
+       {"in", "out", "ans", "res", "-appes"},
+       0,
+       "ok accepted\n",
+       kXmlStart + "accepted\">accepted</result>"},
   };
 }
 
 class TestlibRun : public testing::TestWithParam<TestlibCase> {};
 
+// The run leaves every file but the result file as it was; a second run over the result file that
+// the first wrote takes it for its own, and ends the same.
 TEST_P(TestlibRun, AnswersAsTestlibJudgesRead) {
   const TestlibCase& c = GetParam();
   TemporaryDirectory directory;
   for (const auto& [name, contents] : c.files) directory.Write(name, contents);
+  const std::string program = ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH);
 
-  const ChildResult run = RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
-                                     directory.path(), c.arguments, "");
+  for (const char* run_name : {"first run", "second run"}) {
+    SCOPED_TRACE(run_name);
+    const ChildResult run = RunProgram(program, directory.path(), c.arguments, "");
 
-  EXPECT_EQ(run.exit_code, c.exit_code);
-  EXPECT_EQ(run.console, c.standard_error);
-  EXPECT_EQ(run.standard_output, "");
-  std::string result;
-  const bool written = directory.Read("res", result);
-  EXPECT_EQ(written ? std::optional<std::string>(result) : std::nullopt, c.result);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.console, c.standard_error);
+    EXPECT_EQ(run.standard_output, "");
+    std::string result;
+    const bool written = directory.Read("res", result);
+    EXPECT_EQ(written ? std::optional<std::string>(result) : std::nullopt, c.result);
+    Files others;
+    for (const auto& file : c.files) {
+      if (file.first != "res") others.push_back(file);
+    }
+    ExpectFilesAsWritten(directory, others,
+                         written ? std::set<std::string>{"res"} : std::set<std::string>{});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TestlibRun, testing::ValuesIn(TestlibCases()),
