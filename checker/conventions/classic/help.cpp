@@ -2,6 +2,7 @@
 
 #include "conventions/classic/parameters.h"
 #include "platform/console.h"
+#include "platform/interrupt.h"
 #include "verdict.h"
 
 namespace {
@@ -14,6 +15,8 @@ constexpr std::string_view kUsage =
     "in it must each lie within 0.02 of the answer's. The verdict is shown on standard\n"
     "error, or written to the result file when one is named; a failure of the check is\n"
     "always shown. All three checked files must be writable; the input file is not read.\n"
+    "A name with a blank or a control character, or an empty argument, fails the call, and\n"
+    "a result file that holds anything but an earlier result is left as it is.\n"
     "\n"
     "Options:\n"
     "  --help     show this text and exit (alone, instead of the files)\n"
@@ -45,6 +48,7 @@ std::string_view RequestedInformation() {
 }
 
 int AnswerRequest(std::string_view information) {
+  LetKeyboardInterruptThrough();
   if (WriteStandardOutput(information)) return 0;
   WriteConsole(ShortString(kWriteFailure));
   return rcFail;
