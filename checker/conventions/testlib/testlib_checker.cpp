@@ -82,6 +82,19 @@ constexpr std::string_view kHelp =
 const ProgramInformation kTestlibCheckerInformation{
     "checker-testlib", kHelp, "checker-testlib " JUDGE_VERSION "\n", kFailure.exitCode};
 
+namespace {
+
+// The failure to write the result file, which then stays as it is: the message goes to standard
+// error only.
+[[noreturn]] void FailLeavingResultFile() {
+  const ShortString message =
+      ShortString(texts::kCannotWriteResult) + FileNameInCp866(resultFileName);
+  resultFileName = LongString();
+  Finish(rcFail, message);
+}
+
+}  // namespace
+
 void StartTestlibChecker(const std::vector<std::string>& arguments) {
   const GivenParameters parameters = ParametersOf(arguments);
   const std::vector<std::string>& names = parameters.names;
@@ -96,7 +109,7 @@ void StartTestlibChecker(const std::vector<std::string>& arguments) {
   if (count >= 4) {
     resultFileName = LongString(names[3]);
     appes = count == 5;
-    EmptyEarlierResultFile(resultFileName, nullptr);
+    if (!EmptyEarlierResultFile(resultFileName, IsTestlibResult)) FailLeavingResultFile();
   }
   OpenNamedStreamWithoutProbe(inputStream);
   OpenNamedStreamWithoutProbe(outputStream);
