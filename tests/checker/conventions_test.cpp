@@ -268,6 +268,10 @@ void PrintTo(const TestlibCase& c, std::ostream* out) {
 }
 
 const std::string kXmlStart = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome = \"";
+// The bytes of "o\uFFFEu\u202Et" as code page 866 shows them.
+const std::string kNameAsGlyphs = "oя┐╛uтАоt";
+// A name of 300 bytes after the 22 of the text that names it, the comment cut to 255.
+const std::string kCutName(233, 'o');
 const std::string kTestlibUsage =
     "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n";
 
@@ -386,6 +390,23 @@ std::vector<TestlibCase> TestlibCases() {
        3,
        "FAIL " + kCannotWriteResult + "ans (cannot create the result file ans)\n",
        {}},
+      // A name that a judge chose is shown safely: a noncharacter, which XML forbids, and a
+      // bidirectional override, as the glyphs of their bytes.
+      {"name_with_a_noncharacter_and_an_override_as_xml",
+       kAcceptedFiles,
+       {"in", "o\uFFFEu\u202Et", "ans", "res", "-appes"},
+       2,
+       "wrong output format " + kMissingFile + kNameAsGlyphs + " (file " + kNameAsGlyphs +
+           " is missing)\n",
+       kXmlStart + "presentation-error\">" + kMissingFile + kNameAsGlyphs + " (file " +
+           kNameAsGlyphs + " is missing)</result>"},
+      // Only a missing output is the contestant's: a name that cannot be opened fails the check.
+      {"output_name_too_long",
+       kAcceptedFiles,
+       {"in", std::string(300, 'o'), "ans", "res"},
+       3,
+       "FAIL " + kOpenError + kCutName + " (error opening file " + kCutName + ")\n",
+       kOpenError + kCutName + " (error opening file " + kCutName + ")"},
       {"earlier_message_is_replaced",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", wrong}},
        {"in", "out", "ans", "res"},
@@ -402,6 +423,26 @@ std::vector<TestlibCase> TestlibCases() {
 }
 
 class TestlibRun : public testing::TestWithParam<TestlibCase> {};
+
+// Whether the text is one that XML 1.0 allows (UTF-8 of its characters, no noncharacter U+FFFE
+// or U+FFFF, no control but tab and line ends), with no C1 control or bidirectional control,
+// which would show the text otherwise than it is.
+bool IsSafeXmlText(const std::string& text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (at + length > text.size()) return false;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (text[at + i] & 0x3F);
+    at += length;
+    const bool control =
+        (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c < 0xA0);
+    const bool bidirectional = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+                               c == 0x200E || c == 0x200F || c == 0x061C;
+    if (control || bidirectional || c == 0xFFFE || c == 0xFFFF) return false;
+  }
+  return true;
+}
 
 // The run leaves every file but the result file as it was; a second run over the result file that
 // the first wrote takes it for its own, and ends the same.
@@ -421,6 +462,7 @@ TEST_P(TestlibRun, AnswersAsTestlibJudgesRead) {
     std::string result;
     const bool written = directory.Read("res", result);
     EXPECT_EQ(written ? std::optional<std::string>(result) : std::nullopt, c.result);
+    EXPECT_TRUE(IsSafeXmlText(result));
     Files others;
     for (const auto& file : c.files) {
       if (file.first != "res") others.push_back(file);
