@@ -32,15 +32,12 @@ int AnswerInformationRequest(std::string_view text, const ProgramInformation& pr
   return program.failureExitCode;
 }
 
-std::optional<FileIdentity> IdentityOf(const std::string& name) {
-  const std::optional<FileFacts> facts = LookAtFile(LongString(name));
-  return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
-}
-
-bool IsSameFile(const std::string& a, const std::string& b) {
+// The same name, or two names of one existing file.
+bool NamesOfOneFile(const std::string& a, const std::string& b) {
   if (a == b) return true;
-  const std::optional<FileIdentity> identity = IdentityOf(a);
-  return identity && identity == IdentityOf(b);
+  const std::optional<FileFacts> first = LookAtFile(LongString(a));
+  const std::optional<FileFacts> second = LookAtFile(LongString(b));
+  return first && second && first->identity == second->identity;
 }
 
 }  // namespace
@@ -71,7 +68,7 @@ GivenParameters ParametersOf(const std::vector<std::string>& arguments) {
 bool NameTheSameFile(const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (std::size_t j = i + 1; j < names.size(); ++j) {
-      if (IsSameFile(names[i], names[j])) return true;
+      if (NamesOfOneFile(names[i], names[j])) return true;
     }
   }
   return false;
