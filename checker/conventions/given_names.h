@@ -37,5 +37,5 @@ GivenParameters ParametersOf(const std::vector<std::string>& arguments);
 // exist yet).
 bool NameTheSameFile(const std::vector<std::string>& names);
 
-// Whether the name leads to an existing regular file: one of the judge's files, never a folder.
+// Whether the name leads to an existing regular file, as a jury file does and a folder never.
 bool NamesRegularFile(const std::string& name);
