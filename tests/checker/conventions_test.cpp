@@ -268,8 +268,6 @@ void PrintTo(const TestlibCase& c, std::ostream* out) {
 }
 
 const std::string kXmlStart = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome = \"";
-// The bytes of "o\uFFFEu\u202Et" as code page 866 shows them.
-const std::string kNameAsGlyphs = "oя┐╛uтАоt";
 // A name of 300 bytes after the 22 of the text that names it, the comment cut to 255.
 const std::string kCutName(233, 'o');
 const std::string kTestlibUsage =
@@ -390,16 +388,6 @@ std::vector<TestlibCase> TestlibCases() {
        3,
        "FAIL " + kCannotWriteResult + "ans (cannot create the result file ans)\n",
        {}},
-      // A name that a judge chose is shown safely: a noncharacter, which XML forbids, and a
-      // bidirectional override, as the glyphs of their bytes.
-      {"name_with_a_noncharacter_and_an_override_as_xml",
-       kAcceptedFiles,
-       {"in", "o\uFFFEu\u202Et", "ans", "res", "-appes"},
-       2,
-       "wrong output format " + kMissingFile + kNameAsGlyphs + " (file " + kNameAsGlyphs +
-           " is missing)\n",
-       kXmlStart + "presentation-error\">" + kMissingFile + kNameAsGlyphs + " (file " +
-           kNameAsGlyphs + " is missing)</result>"},
       // Only a missing output is the contestant's: a name that cannot be opened fails the check.
       {"output_name_too_long",
        kAcceptedFiles,
@@ -472,6 +460,25 @@ TEST_P(TestlibRun, AnswersAsTestlibJudgesRead) {
     ExpectFilesAsWritten(directory, others,
                          written ? std::set<std::string>{"res"} : std::set<std::string>{});
   }
+}
+
+// A name that a judge chose, with a noncharacter, which XML forbids, and a bidirectional
+// override, which would show the text otherwise than it is, is shown safely (as the glyphs of its
+// bytes on POSIX, as the system reads the name on Windows) in the XML and on standard error.
+TEST(TestlibNames, NoncharacterAndOverrideLeaveTheXmlSafe) {
+  TemporaryDirectory directory;
+  for (const auto& [name, contents] : kAcceptedFiles) directory.Write(name, contents);
+  const ChildResult run =
+      RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH), directory.path(),
+                 {"in", "o\uFFFEu\u202Et", "ans", "res", "-appes"}, "");
+
+  EXPECT_EQ(run.exit_code, 2);
+  std::string result;
+  ASSERT_TRUE(directory.Read("res", result));
+  const std::string start = kXmlStart + "presentation-error\">" + kMissingFile + "o";
+  EXPECT_EQ(result.substr(0, start.size()), start);
+  EXPECT_TRUE(IsSafeXmlText(result)) << result;
+  EXPECT_TRUE(IsSafeXmlText(run.console)) << run.console;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TestlibRun, testing::ValuesIn(TestlibCases()),
