@@ -4,13 +4,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "child_process.h"
@@ -84,6 +88,58 @@ TEST(ValidatorSetUp, UnwritableFeedbackLeavesNoEmptyMessageFile) {
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.console, "cannot write feedback/judgemessage.txt\n");
   EXPECT_EQ(FeedbackFiles(directory), (std::map<std::string, std::string>{}));
+}
+
+// A small file system of its own on a folder, filled up to its last byte, unmounted at the end.
+class FullFileSystem {
+ public:
+  explicit FullFileSystem(std::string path) : path_(std::move(path)) {
+    if (mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=16k") != 0) {
+      refusal_ = std::strerror(errno);
+      return;
+    }
+    const int filler = open((path_ + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(4096, 'x');
+    while (filler >= 0 && write(filler, block.data(), block.size()) > 0) {
+    }
+    if (filler >= 0) close(filler);
+    unlink((path_ + "/filler").c_str());
+    // What the filler freed is taken again by a file that stays, byte by byte to the end.
+    const int rest = open((path_ + "/.rest").c_str(), O_WRONLY | O_CREAT, 0644);
+    while (rest >= 0 && write(rest, "x", 1) > 0) {
+    }
+    if (rest >= 0) close(rest);
+  }
+  ~FullFileSystem() {
+    if (refusal_.empty()) umount(path_.c_str());
+  }
+  FullFileSystem(const FullFileSystem&) = delete;
+  FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+  // Why the file system could not be made, or empty.
+  const std::string& refusal() const { return refusal_; }
+
+ private:
+  std::string path_;
+  std::string refusal_;
+};
+
+// A full disk under the feedback directory: message files may be created there, but take no byte.
+TEST(ValidatorSetUp, FullFeedbackDirectoryLeavesNoEmptyMessageFile) {
+  TemporaryDirectory directory;
+  WriteJuryFiles(directory);
+  const FullFileSystem full(directory.path() + "/feedback");
+  if (!full.refusal().empty()) GTEST_SKIP() << "no file system can be mounted: " << full.refusal();
+
+  const ChildResult run = RunIcpc(directory, [] {
+    const int opened = open("out", O_RDONLY);
+    if (opened < 0 || dup2(opened, STDIN_FILENO) < 0) _exit(kCannotStartTheProgram);
+  });
+
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.console, "cannot write feedback/judgemessage.txt\n");
+  EXPECT_EQ(FeedbackFiles(directory).count("judgemessage.txt"), 0u);
+  EXPECT_EQ(FeedbackFiles(directory).count("judgeerror.txt"), 0u);
 }
 
 }  // namespace
