@@ -10,10 +10,6 @@
 
 namespace {
 
-std::string Utf8Name(std::string_view name) {
-  return std::string(QuotedNameInUtf8(FileNameInCp866(name).bytes.View()).View());
-}
-
 std::string Utf8Screen(std::string_view cp866Text) {
   return std::string(cp866::ScreenUtf8Text(cp866Text).View());
 }
@@ -24,7 +20,7 @@ struct Utf8Comment {
   std::string text;
 
   void Fixed(std::string_view fixed) { text += Utf8Screen(fixed); }
-  void Name(std::string_view name) { text += Utf8Name(name); }
+  void Name(std::string_view name) { text += NameInUtf8(name); }
   void Word(std::string_view word) { text += Utf8Screen(word); }
 };
 
@@ -76,7 +72,7 @@ std::string FileCalled(const FileSubject& file) {
   static constexpr std::string_view kRoles[] = {"input", "output", "answer", "result"};
   const std::string role(kRoles[static_cast<std::size_t>(file.role)]);
   if (file.name.empty()) return "the " + role + " on standard input";
-  return "the " + role + " file " + Utf8Name(file.name);
+  return "the " + role + " file " + NameInUtf8(file.name);
 }
 
 // Where the checker's own text misleads, the meaning says what it was: a file that is missing or
@@ -95,7 +91,7 @@ std::string MendedMeaning(const Verdict& verdict) {
 
 std::string CommentMeaning(const Verdict& verdict) {
   if (std::string mended = MendedMeaning(verdict); !mended.empty()) return mended;
-  const std::string name = verdict.file ? Utf8Name(verdict.file->name) : std::string();
+  const std::string name = verdict.file ? NameInUtf8(verdict.file->name) : std::string();
   std::string meaning;
   switch (verdict.reason) {
     case Reason::kAccepted:
@@ -152,6 +148,10 @@ std::string DiscrepancyText(const Discrepancy& discrepancy, std::string_view sep
 }
 
 }  // namespace
+
+std::string NameInUtf8(std::string_view name) {
+  return std::string(QuotedNameInUtf8(FileNameInCp866(name).bytes.View()).View());
+}
 
 std::string VerdictTextWithMeaning(const Verdict& verdict) {
   const std::string_view meaning = VerdictTextMeaning(verdict.code);

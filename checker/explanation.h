@@ -4,8 +4,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "verdict.h"
+
+// A file name as the texts quote it, in UTF-8: as the system's names read, but for the characters
+// that no text may show as themselves (platform/file_names.h).
+std::string NameInUtf8(std::string_view name);
 
 // The verdict text with its meaning: "WA Неверный ответ (wrong answer)".
 std::string VerdictTextWithMeaning(const Verdict& verdict);

@@ -1,10 +1,23 @@
 #include "conventions/given_names.h"
 
+#include <optional>
+
+#include "conventions/run.h"
 #include "platform/arguments.h"
+#include "platform/files.h"
 
 namespace {
 
+// The program's path, then the parameters, as taken.
 std::vector<std::string> arguments;
+
+// The same name, or two names of one existing file.
+bool NamesOfOneFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const std::optional<FileFacts> first = LookAtFile(LongString(a));
+  const std::optional<FileFacts> second = LookAtFile(LongString(b));
+  return first && second && first->identity == second->identity;
+}
 
 }  // namespace
 
@@ -13,6 +26,29 @@ std::string_view TakeGivenArguments(int argc, char** argv) {
   return arguments.size() == 2 ? std::string_view(arguments[1]) : std::string_view();
 }
 
-const std::vector<std::string>& GivenArguments() {
-  return arguments;
+GivenParameters GivenParametersTaken() {
+  GivenParameters parameters;
+  if (arguments.size() > 1) parameters.names.assign(arguments.begin() + 1, arguments.end());
+  if (parameters.names.empty()) return parameters;
+  const std::string& first = parameters.names.front();
+  if (first == "--") {
+    parameters.names.erase(parameters.names.begin());
+  } else {
+    parameters.startsWithOption = IsMistypedOption(first);
+  }
+  return parameters;
+}
+
+bool NameTheSameFile(const std::vector<std::string>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = i + 1; j < names.size(); ++j) {
+      if (NamesOfOneFile(names[i], names[j])) return true;
+    }
+  }
+  return false;
+}
+
+bool NamesRegularFile(const std::string& name) {
+  const std::optional<FileFacts> facts = LookAtFile(LongString(name));
+  return facts && facts->isRegular;
 }

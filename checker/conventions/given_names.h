@@ -1,5 +1,6 @@
 // The conventions that take the files' names as given, blanks and all (checker-icpc,
-// checker-testlib): their arguments as the C runtime splits them.
+// checker-testlib): their arguments as the C runtime splits them, and the checks that every such
+// convention makes at start-up, before it opens or writes any file.
 #pragma once
 
 #include <string>
@@ -9,5 +10,18 @@
 // Takes the arguments (Convention::takeArguments); the only one where there is exactly one.
 std::string_view TakeGivenArguments(int argc, char** argv);
 
-// The program's path, then the parameters, as taken.
-const std::vector<std::string>& GivenArguments();
+// The parameters after the program's path. A first "--" ends the options, as it conventionally
+// does, and is dropped; any other first parameter that begins with "-" and names no existing file
+// is a mistyped option, not a file name, and the run must end with the usage failure.
+struct GivenParameters {
+  std::vector<std::string> names;
+  bool startsWithOption = false;
+};
+GivenParameters GivenParametersTaken();
+
+// Whether two of the names lead to the same file, or are the same name (for a file that does not
+// exist yet).
+bool NameTheSameFile(const std::vector<std::string>& names);
+
+// Whether the name leads to an existing regular file, as a jury file does and a folder never.
+bool NamesRegularFile(const std::string& name);

@@ -3,6 +3,7 @@
 #include "check_streams.h"
 #include "comparison.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/interrupt.h"
 
 namespace {
@@ -28,7 +29,7 @@ int AnswerInformationRequest(std::string_view text, const Convention& convention
 
 // The streams are all named before any is opened, and an earlier result emptied in between: from
 // then on the streams are the list of the files that no result may be written into.
-void OpenCheckedFiles(const CheckedFiles& files) {
+void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
   NameStream(inputStream, files.input, roleInput);
   NameStream(outputStream, files.output, roleOutput);
   NameStream(answerStream, files.answer, roleAnswer);
@@ -36,6 +37,7 @@ void OpenCheckedFiles(const CheckedFiles& files) {
       !EmptyEarlierResultFile(LongString(files.resultFile), files.isOwnResult)) {
     FailResultFile(files.resultFile);
   }
+  if (convention.checkNamedFiles != nullptr) convention.checkNamedFiles();
   const auto open = files.probe ? OpenNamedStream : OpenNamedStreamWithoutProbe;
   open(inputStream);
   if (files.output.empty()) {
@@ -48,12 +50,16 @@ void OpenCheckedFiles(const CheckedFiles& files) {
 
 }  // namespace
 
+bool IsMistypedOption(std::string_view parameter) {
+  return !parameter.empty() && parameter.front() == '-' && !LookAtFile(LongString(parameter));
+}
+
 int RunChecker(const Convention& convention, int argc, char** argv) {
   SetReport(convention.report);
   SetUpConsole();
   const std::string_view only = convention.takeArguments(argc, argv);
   if (only == "--help") return AnswerInformationRequest(convention.help, convention);
   if (only == "--version") return AnswerInformationRequest(convention.version, convention);
-  OpenCheckedFiles(convention.nameFiles());
+  OpenCheckedFiles(convention, convention.nameFiles());
   CompareDistanceAndTime();
 }

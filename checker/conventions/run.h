@@ -33,8 +33,15 @@ struct Convention {
   std::string_view (*takeArguments)(int argc, char** argv);
   // The files to check, from the arguments taken; or ends the run with the usage failure.
   CheckedFiles (*nameFiles)();
+  // What is checked once the files are named and before any is opened, where a failure may be
+  // reported into a file (none: nothing); it may end the run.
+  void (*checkNamedFiles)();
   ReportVerdict report;
 };
+
+// Whether a parameter that leads a command line is a mistyped option rather than a file name: it
+// begins with "-" and names no file.
+bool IsMistypedOption(std::string_view parameter);
 
 // The whole run: "--help" or "--version" alone (which judges never pass, people do) prints the
 // text and ends with 0, or with the convention's failure code when standard output refuses it;

@@ -5,7 +5,6 @@
 #include "conventions/classic/report.h"
 #include "platform/command_line.h"
 #include "platform/file_names.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -23,11 +22,6 @@ namespace {
   EndWithUsageFailure(ParamStr(0), remark);
 }
 
-// A parameter that begins with "-" and names no file is a mistyped option, not a file name.
-bool IsAnOption(std::string_view parameter) {
-  return !parameter.empty() && parameter.front() == '-' && !LookAtFile(LongString(parameter));
-}
-
 std::string_view TakeCommandLine(int argc, char** argv) {
   SetCommandLine(ReadCommandLine(argc, argv));
   return ParamCount() == 1 ? ParamStr(1) : std::string_view();
@@ -41,7 +35,7 @@ CheckedFiles NameClassicFiles() {
   // A first parameter "--" ends the options, as it conventionally does, and is dropped; any other
   // option is the usage failure, before anything is opened or written.
   const int skipped = ParamStr(1) == "--" ? 1 : 0;
-  if (skipped == 0 && IsAnOption(ParamStr(1))) FailUsage();
+  if (skipped == 0 && IsMistypedOption(ParamStr(1))) FailUsage();
   const auto file = [skipped](int n) { return ParamStr(skipped + n); };
   const int count = ParamCount() - skipped;
   if (count != 3 && count != 4) FailUsage();
@@ -58,4 +52,5 @@ const Convention kClassicConvention{"checker",
                                     rcFail,
                                     TakeCommandLine,
                                     NameClassicFiles,
+                                    nullptr,
                                     ReportClassicVerdict};

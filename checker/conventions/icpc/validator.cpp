@@ -7,6 +7,7 @@
 #include "explanation.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
+#include "platform/files.h"
 #include "result_file.h"
 
 namespace {
@@ -19,14 +20,19 @@ constexpr std::string_view kUsage =
     "usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>";
 
 std::string feedbackDirectory;  // empty until the parameters have named it
+GivenParameters given;  // as the parameters named them
 
 LongString FeedbackFile(std::string_view name) {
   return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
 }
 
-// A feedback file that cannot be written leaves its text to standard error.
+// A feedback file that cannot be written leaves its text to standard error, and is removed where
+// the write failed half way (a full disk, say), so that no empty message is left behind.
 bool WriteFeedback(std::string_view name, const std::string& text) {
-  return !feedbackDirectory.empty() && WriteResultFile(FeedbackFile(name), text);
+  if (feedbackDirectory.empty()) return false;
+  if (WriteResultFile(FeedbackFile(name), text)) return true;
+  DiscardResultFile(FeedbackFile(name));
+  return false;
 }
 
 [[noreturn]] void EndWithJudgeError(const std::string& message) {
@@ -44,6 +50,13 @@ constexpr std::string_view kHelp =
     "feedback directory: judgemessage.txt, or judgeerror.txt after a failure of the check.\n"
     "The files may be read-only. No flags are defined: any flag is a failure of the check.\n"
     "\n"
+    "Refused with the reason on standard error, nothing written: a first parameter that begins\n"
+    "with - and names no file (a first -- ends the options), fewer than three names, an empty\n"
+    "feedback directory name, a name given twice (the three must be different files), and a\n"
+    "regular file as the feedback directory (a jury file in its place). A closed standard input\n"
+    "is a failure of the check. No message is ever written into the input or the answer, by a\n"
+    "link or otherwise, and a message file that cannot be written whole is removed again.\n"
+    "\n"
     "Options (each alone, instead of the files):\n"
     "  --help     show this text and exit\n"
     "  --version  show the name and version and exit\n"
@@ -51,24 +64,51 @@ constexpr std::string_view kHelp =
     "Exit status:\n"
     "  42   accepted\n"
     "  43   wrong answer or presentation error\n"
-    "  1    failure of the check itself, such as a bad answer file, a flag or a feedback\n"
-    "       directory that cannot be written, or standard output refusing the text of --help\n"
-    "       or --version\n"
+    "  1    failure of the check itself, such as a bad answer file, a slip in the parameters,\n"
+    "       a flag, a closed standard input, a feedback directory that cannot be written, or\n"
+    "       standard output refusing the text of --help or --version\n"
     "  255  keyboard interrupt\n"
     "\n"
     "The manual is checker-icpc(1): man checker-icpc, or doc/checker-icpc.1.html in the Windows\n"
     "release.\n";
 
+// The checks of the parameters before the feedback directory is taken: a refusal ends the run
+// with its reason on standard error only, as there is no feedback directory yet to write it into.
+// Parameters swapped put a jury file, a regular file, where the directory belongs (or the
+// directory twice).
+void CheckParameters(const GivenParameters& parameters) {
+  const std::vector<std::string>& names = parameters.names;
+  if (parameters.startsWithOption) {
+    Finish(rcFail, "checker-icpc takes no options, but was given " + NameInUtf8(names[0]));
+  }
+  if (names.size() < 3) Finish(rcFail, kUsage);
+  const std::string& feedback = names[2];
+  if (feedback.empty()) Finish(rcFail, "the feedback directory's name is empty");
+  if (NameTheSameFile({names[0], names[1], feedback})) {
+    Finish(rcFail,
+           "the input, the judge answer and the feedback directory must be three different files");
+  }
+  if (NamesRegularFile(feedback)) {
+    Finish(rcFail, "the feedback directory is a file, not a directory: " + NameInUtf8(feedback));
+  }
+}
+
 // The input and the answer by name, the output on standard input.
 CheckedFiles NameValidatorFiles() {
-  const std::vector<std::string>& arguments = GivenArguments();
-  if (arguments.size() < 4) Finish(rcFail, kUsage);
-  feedbackDirectory = arguments[3];
-  if (arguments.size() > 4) {
-    const std::string flag(QuotedNameInUtf8(FileNameInCp866(arguments[4]).bytes.View()).View());
-    Finish(rcFail, "checker-icpc takes no flags, but was given " + flag);
+  given = GivenParametersTaken();
+  CheckParameters(given);
+  return {given.names[0], "", given.names[1], false};
+}
+
+// Once the jury files are named, so that no report of a failure, whatever the order of the
+// parameters, is written into one of them through the feedback directory.
+void CheckNamedValidatorFiles() {
+  const std::vector<std::string>& names = given.names;
+  feedbackDirectory = names[2];
+  if (!StandardInputIsOpen()) Finish(rcFail, "standard input, the contestant's output, is closed");
+  if (names.size() > 3) {
+    Finish(rcFail, "checker-icpc takes no flags, but was given " + NameInUtf8(names[3]));
   }
-  return {arguments[1], "", arguments[2], false};
 }
 
 [[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
@@ -89,4 +129,5 @@ const Convention kValidatorConvention{"checker-icpc",
                                       kJudgeErrorExitCode,
                                       TakeGivenArguments,
                                       NameValidatorFiles,
+                                      CheckNamedValidatorFiles,
                                       ReportValidatorVerdict};

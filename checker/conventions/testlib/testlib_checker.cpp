@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "conventions/given_names.h"
+#include "conventions/testlib/testlib_result.h"
 #include "explanation.h"
 #include "platform/console.h"
 #include "result_file.h"
@@ -13,20 +14,9 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]";
 
-// How testlib's judges read each verdict.
-struct Outcome {
-  int exitCode;
-  std::string_view word;  // first on the line of standard error
-  std::string_view xml;   // the outcome attribute of -appes
-};
-
-constexpr Outcome kAccepted{0, "ok", "accepted"};
-constexpr Outcome kWrongAnswer{1, "wrong answer", "wrong-answer"};
-constexpr Outcome kPresentationError{2, "wrong output format", "presentation-error"};
-constexpr Outcome kFailure{3, "FAIL", "fail"};
-
+GivenParameters given;      // the names that the run's views lead into
 LongString resultFileName;  // empty: none
-bool appes = false;          // the result file in XML
+bool appes = false;         // the result file in XML
 
 bool IsAppesFlag(std::string_view parameter) {
   return parameter == "-appes" || parameter == "-APPES";
@@ -45,36 +35,8 @@ Outcome OutcomeOf(ResultCode code) {
   }
 }
 
-std::string EscapedForXml(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&apos;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 std::string ResultFileText(const Outcome& outcome, const std::string& message) {
-  if (!appes) return message;
-  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome = \"" +
-         std::string(outcome.xml) + "\">" + EscapedForXml(message) + "</result>";
+  return appes ? ResultXml(outcome, message) : message;
 }
 
 [[noreturn]] void End(const Outcome& outcome, const std::string& message) {
@@ -91,6 +53,11 @@ constexpr std::string_view kHelp =
     "answer's. The verdict is the exit code and a line on standard error; a result file, when\n"
     "named, gets the message, or with -appes (or -APPES) the verdict as XML. The files may be\n"
     "read-only.\n"
+    "\n"
+    "A first parameter that begins with - and names no file is the usage failure, with nothing\n"
+    "opened or written; a first -- ends the options. The result file is left untouched, and the\n"
+    "run fails, when it is one of the checked files, has more than one name (hard links), or\n"
+    "holds anything but a result of this program (its message, its XML, or their start).\n"
     "\n"
     "Options (each alone, instead of the files):\n"
     "  --help     show this text and exit\n"
@@ -109,22 +76,27 @@ constexpr std::string_view kHelp =
 
 // The three files by name, then a result file and -appes where given.
 CheckedFiles NameTestlibFiles() {
-  const std::vector<std::string>& arguments = GivenArguments();
-  const std::size_t count = arguments.size() - (arguments.empty() ? 0 : 1);
-  if (count < 3 || count > 5 || (count == 5 && !IsAppesFlag(arguments[5]))) {
+  given = GivenParametersTaken();
+  const std::vector<std::string>& names = given.names;
+  const std::size_t count = names.size();
+  if (given.startsWithOption || count < 3 || count > 5 ||
+      (count == 5 && !IsAppesFlag(names[4]))) {
     Finish(rcFail, kUsage);
   }
   if (count >= 4) {
-    resultFileName = LongString(arguments[4]);
+    resultFileName = LongString(names[3]);
     appes = count == 5;
   }
-  return {arguments[1], arguments[2], arguments[3], false, resultFileName, nullptr};
+  return {names[0], names[1], names[2], false, resultFileName, IsTestlibResult};
 }
 
 [[noreturn]] void ReportTestlibVerdict(const Verdict& verdict) {
   const Outcome outcome = OutcomeOf(verdict.code);
   const std::string message = VerdictLine(verdict);
-  if (resultFileName.IsEmpty()) End(outcome, message);
+  // A result file that cannot be written, or holds other data, stays as it is.
+  if (resultFileName.IsEmpty() || verdict.reason == Reason::kCannotWriteResult) {
+    End(outcome, message);
+  }
   if (!WriteResultFile(resultFileName, ResultFileText(outcome, message))) {
     DiscardResultFile(resultFileName);
     End(kFailure, CommentWithMeaning(Verdict{rcFail, Reason::kCannotWriteResult,
@@ -142,4 +114,5 @@ const Convention kTestlibConvention{"checker-testlib",
                                     kFailure.exitCode,
                                     TakeGivenArguments,
                                     NameTestlibFiles,
+                                    nullptr,
                                     ReportTestlibVerdict};

@@ -138,3 +138,7 @@ LongString NameOfNewFile(const LongString& name) {
 void RemoveName(const LongString& name) {
   unlink(name.CString());
 }
+
+bool StandardInputIsOpen() {
+  return fcntl(STDIN_FILENO, F_GETFD) != -1;
+}
