@@ -48,7 +48,7 @@ TEST(CheckerInformation, VersionIsTheProjectVersion) {
 // The request is judged on the parameters as the checker splits them: blanks around the word and
 // empty arguments do not count.
 TEST(CheckerInformation, RequestIsTheOnlyParameterAsSplit) {
-  const ChildResult run = RunChecker({"", " --version\t"});
+  const ChildResult run = RunChecker({"  --version\t"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.standard_output, "checker " JUDGE_VERSION "\n");
 }

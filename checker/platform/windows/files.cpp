@@ -59,6 +59,19 @@ HANDLE OpenForLooking(const std::wstring& systemName) {
                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
+// A name with a part longer than a file system takes names no file that anyone could have made:
+// it is too long, not missing, whatever the system says of it (some versions and wine say it is
+// not there).
+bool HasOverlongPart(std::wstring_view name) {
+  constexpr std::size_t kLongestPart = 255;
+  std::size_t part = 0;
+  for (const wchar_t c : name) {
+    part = c == L'\\' || c == L'/' ? 0 : part + 1;
+    if (part > kLongestPart) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // A directory opens too (backup semantics), as it does for reading elsewhere; the probe then
@@ -69,7 +82,8 @@ OpenAttempt OpenForReading(const LongString& name) {
                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file != INVALID_HANDLE_VALUE) return {ToFileHandle(file), false};
   const DWORD error = GetLastError();
-  return {kNoFile, error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND};
+  const bool notThere = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  return {kNoFile, notThere && !HasOverlongPart(WideFromUtf8(name))};
 }
 
 FileHandle StandardInput() {

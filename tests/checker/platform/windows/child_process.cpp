@@ -217,11 +217,6 @@ std::string WhyNotRunnableHere(const std::vector<std::string>& arguments,
         std::string::npos) {
       return "an argument with blanks around its name needs quotes, which stay in the name";
     }
-    // A name longer than the system allows is refused as one that is not there by some versions
-    // of Windows and by wine, as too long by others.
-    if (argument.size() > 255 && argument.find_first_of("/\\") == std::string::npos) {
-      return "Windows refuses a name of more than 255 characters in more ways than one";
-    }
   }
   for (const std::string& name : file_names) {
     if (name.find_first_of("\"<>|*?") != std::string::npos) {
