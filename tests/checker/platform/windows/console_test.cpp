@@ -2,6 +2,7 @@
 // the text as a code page 866 screen shows it, in UTF-8, with no colour and no tone in it.
 
 #include <windows.h>
+#undef WriteConsole  // the console layer's own function, not the system's macro
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 
 #include "child_process.h"
 #include "platform/console.h"
-
-#undef WriteConsole  // the layer's own function, not the system's macro
 
 namespace {
 
