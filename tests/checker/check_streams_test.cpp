@@ -42,7 +42,7 @@ TEST(SkipChars, StopsAtTheFirstByteOutsideTheSetAndAtEndMark) {
                            "\x1A"
                            "a");
   const std::string name = directory.path() + "/f";
-  const ChildResult run = RunDetached([&] {
+  const ProcessRun run = RunDetached([&] {
     OpenStream(inputStream, name, roleInput);
     SkipChars(inputStream, ByteSet{'a'});
     if (inputStream.lookahead != 'b') _exit(1);

@@ -17,7 +17,6 @@
 namespace {
 
 using namespace expected;
-using Files = std::vector<std::pair<std::string, std::string>>;
 
 // Which programs a row runs in: every checker, judged by the verdict it must give there (the
 // rows on how checker itself reads its command line are its own), or checker alone.
@@ -657,12 +656,12 @@ TEST_P(CheckerRun, ShowsTheVerdict) {
   const std::string unavailable = WhyNotRunnableHere(row.arguments, FileNames(row.files));
   if (!unavailable.empty()) GTEST_SKIP() << unavailable;
   TemporaryDirectory directory;
-  for (const auto& [name, contents] : row.files) directory.Write(name, contents);
+  directory.Write(row.files);
 
-  const ChildResult run = RunChecker(directory.path(), row.argv0, row.arguments);
+  const ProcessRun run = RunChecker(directory.path(), row.argv0, row.arguments);
 
   EXPECT_EQ(run.exit_code, row.exit_code);
-  EXPECT_EQ(run.console, row.console);
+  EXPECT_EQ(run.standard_error, row.console);
   EXPECT_EQ(run.standard_output, "");
   std::string result;
   const bool result_written = directory.Read("res", result);
@@ -758,10 +757,10 @@ TEST_P(CheckerRun, GivesTheSameVerdictInEveryConvention) {
     const std::optional<Verdict> expected = ExpectedVerdict(row, *convention);
     if (!expected) continue;
     TemporaryDirectory directory;
-    for (const auto& [name, contents] : row.files) directory.Write(name, contents);
+    directory.Write(row.files);
     directory.Write("feedback/.made", "");
     const std::vector<std::string>& a = row.arguments;
-    const ChildResult run =
+    const ProcessRun run =
         convention == &kIcpc ? RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
                                           directory.path(), {a[0], a[2], "feedback/"}, a[1])
                              : RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
@@ -777,12 +776,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckerRun, testing::ValuesIn(Rows()),
 
 TEST(CheckerRun, WritesAResultFileWithTheWholeLongName) {
   TemporaryDirectory directory;
-  for (const auto& [name, contents] : OutputAndAnswer("9 9", "5 7")) {
-    directory.Write(name, contents);
-  }
+  directory.Write(OutputAndAnswer("9 9", "5 7"));
   directory.Write(kLongPath, kEarlierVerdict);
   const std::string name = kLongPath;
-  const ChildResult run = RunChecker(directory.path(), "checker", {"in", "out", "ans", name});
+  const ProcessRun run = RunChecker(directory.path(), "checker", {"in", "out", "ans", name});
   EXPECT_EQ(run.exit_code, 0);
   std::string result;
   ASSERT_TRUE(directory.Read(kLongPath, result));

@@ -54,7 +54,7 @@ class CoreVerdict : public testing::TestWithParam<CoreCase> {};
 TEST_P(CoreVerdict, NamesTheReasonAndTheFile) {
   const CoreCase& c = GetParam();
   TemporaryDirectory directory;
-  for (const auto& [name, contents] : c.files) directory.Write(name, contents);
+  directory.Write(c.files);
 
   const RecordedVerdict verdict =
       RecordVerdict([&] { Compare(directory.path(), c.output, c.probe); });
@@ -75,7 +75,6 @@ TEST_P(CoreVerdict, NamesTheReasonAndTheFile) {
   EXPECT_EQ(verdict.quantity, c.quantity);
 }
 
-using Files = std::vector<std::pair<std::string, std::string>>;
 const Files kAccepted = {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}};
 
 INSTANTIATE_TEST_SUITE_P(

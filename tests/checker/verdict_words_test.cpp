@@ -100,7 +100,7 @@ TEST(VerdictWords, ReachTheValidatorsJudgeErrorWhole) {
   directory.Write("feedback/.made", "");
   std::filesystem::remove(std::filesystem::path(directory.path()) / "feedback" / ".made");
 
-  const ChildResult run = RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
+  const ProcessRun run = RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
                                      directory.path(), {"in", answer, "feedback"}, "out");
 
   EXPECT_EQ(run.exit_code, 1);

@@ -2,18 +2,14 @@
 // text and standard output and standard error collected, and the exec that starts a program there.
 #pragma once
 
+#include "process_run.h"
+
 #include <sys/types.h>
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct ProcessRun {
-  int exit_code = -1;  // -1 when the child did not exit normally
-  std::string standard_output;
-  std::string standard_error;
-};
 
 // How a child ends when its own set-up fails, before the program it is for runs.
 inline constexpr int kBodyReturned = 111;
