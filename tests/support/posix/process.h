@@ -37,3 +37,7 @@ int WaitForExitCode(pid_t child);
 
 // Flushes the standard streams, so that a forked child does not write their buffers once more.
 void FlushBeforeFork();
+
+// Why the programs' own descriptors cannot be what a test sets up for them, or empty: an emulator
+// such as qemu-user runs this test, and the programs it starts, with descriptors of its own.
+std::string WhyDescriptorsAreNotTheProgramsOwn();

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "posix/process.h"
 #include "expected_texts.h"
 
 namespace {
@@ -219,6 +220,7 @@ ProcessRun RunWithOpenFileLimit(const TemporaryDirectory& directory, rlim_t limi
 // verdict. No descriptor is left for the files (an earlier result file, emptied at start-up, takes
 // the last one); the input, which is never read, passes unnoticed as a missing one does.
 TEST(CheckerRun, OutputBeyondTheOpenFileLimitIsAFailure) {
+  if (const std::string why = WhyDescriptorsAreNotTheProgramsOwn(); !why.empty()) GTEST_SKIP() << why;
   for (const bool earlier : {false, true}) {
     TemporaryDirectory directory;
     WriteOutputAndAnswer(directory);

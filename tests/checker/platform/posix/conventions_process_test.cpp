@@ -58,6 +58,7 @@ std::map<std::string, std::string> FeedbackFiles(const TemporaryDirectory& direc
 // With standard input closed, the first file the validator opens would take its descriptor and be
 // read as the contestant's output.
 TEST(ValidatorSetUp, ClosedStandardInputIsAJudgeError) {
+  if (const std::string why = WhyDescriptorsAreNotTheProgramsOwn(); !why.empty()) GTEST_SKIP() << why;
   TemporaryDirectory directory;
   WriteJuryFiles(directory);
 
