@@ -40,16 +40,16 @@ std::wstring SystemName(const LongString& name) {
 // A device or a pipe has no file index on Windows: all of them share one identity, so that the
 // result file is never a device that a checked file is too.
 std::optional<FileFacts> FactsOfHandle(HANDLE file) {
-  if (GetFileType(file) != FILE_TYPE_DISK) return FileFacts{FileIdentity{}, false, 1};
+  if (GetFileType(file) != FILE_TYPE_DISK) return FileFacts{FileIdentity{}, false, false, 1};
   BY_HANDLE_FILE_INFORMATION information;
   if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
   const FileIdentity identity{
       information.dwVolumeSerialNumber,
       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
-  const bool regular = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  const bool directory = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   const std::uint64_t size =
       (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow;
-  return FileFacts{identity, regular, information.nNumberOfLinks, size};
+  return FileFacts{identity, !directory, directory, information.nNumberOfLinks, size};
 }
 
 // Opens the file that the name leads to, following links, with no access to its contents: a pipe

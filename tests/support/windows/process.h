@@ -2,6 +2,8 @@
 // standard input from a text, and standard output and standard error collected through pipes.
 #pragma once
 
+#include "process_run.h"
+
 #include <string>
 
 struct ProcessStart {
@@ -13,12 +15,6 @@ struct ProcessStart {
   // Non-empty: the program's standard handles are the null device, and the collecting pipes reach
   // it as inherited handles, whose values this environment variable holds ("output,error").
   std::string pipes_variable;
-};
-
-struct ProcessRun {
-  int exit_code = -1;  // -1 when the program could not be started
-  std::string standard_output;
-  std::string standard_error;
 };
 
 ProcessRun RunProcess(const ProcessStart& start);

@@ -122,7 +122,7 @@ void SetVariable(const char* name, const std::string& value) {
 
 }  // namespace
 
-ChildResult RunDetached(const std::function<void()>& body) {
+ProcessRun RunDetached(const std::function<void()>& body) {
   if (IsChild()) {
     if (++Role().calls_passed == Role().body) RunBodyHere(body);
     return {};  // a call of the parent's that came before the one this child is for
@@ -137,7 +137,7 @@ ChildResult RunDetached(const std::function<void()>& body) {
   const ProcessRun run = RunProcess(start);
   SetVariable(kBodyVariable, "");
   SetVariable(kDirectoriesVariable, "");
-  return {run.exit_code, run.standard_error, run.standard_output};
+  return run;
 }
 
 namespace {
@@ -169,7 +169,7 @@ std::string Quoted(const std::string& argument) {
 // A single argument is the command text itself. Of several, those that the C runtime would split
 // or drop are quoted, so that it hands them over as they are: the checker splits the command text
 // itself, and then finds them not to be one parameter each.
-ChildResult RunChecker(const std::string& directory, const std::string& argv0,
+ProcessRun RunChecker(const std::string& directory, const std::string& argv0,
                        const std::vector<std::string>& arguments) {
   ProcessStart start;
   start.program = CheckerPath();
@@ -181,10 +181,10 @@ ChildResult RunChecker(const std::string& directory, const std::string& argv0,
   start.directory = directory;
   start.empty_environment = true;
   const ProcessRun run = RunProcess(start);
-  return {run.exit_code, run.standard_error, run.standard_output};
+  return run;
 }
 
-ChildResult RunProgram(const std::string& program, const std::string& directory,
+ProcessRun RunProgram(const std::string& program, const std::string& directory,
                        const std::vector<std::string>& arguments, const std::string& input_file) {
   ProcessStart start;
   start.program = program;
@@ -197,7 +197,7 @@ ChildResult RunProgram(const std::string& program, const std::string& directory,
     start.input.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
   }
   const ProcessRun run = RunProcess(start);
-  return {run.exit_code, run.standard_error, run.standard_output};
+  return run;
 }
 
 std::string WhyNotRunnableHere(const std::vector<std::string>& arguments,

@@ -24,7 +24,7 @@ std::string quoted(const std::string& argument) {
 
 }  // namespace
 
-run_result run_program(const char* path, std::string_view input,
+ProcessRun run_program(const char* path, std::string_view input,
                        const std::vector<std::string>& arguments) {
   ProcessStart start;
   start.program = path;
@@ -33,5 +33,5 @@ run_result run_program(const char* path, std::string_view input,
   start.input = input;
   start.empty_environment = true;
   const ProcessRun run = RunProcess(start);
-  return {run.standard_output, run.standard_error, run.exit_code};
+  return run;
 }
