@@ -19,6 +19,10 @@ struct ProcessStart {
 
 ProcessRun RunProcess(const ProcessStart& start);
 
+// An argument as the C runtime reads it back from a command line: in double quotes, a run of
+// backslashes doubled where a quote follows it, a quote escaped.
+std::string QuotedArgument(const std::string& argument);
+
 // A path for the wide functions: an absolute POSIX path is taken on drive Z:, where wine shows the
 // host's root.
 std::wstring WindowsPath(const std::string& path);

@@ -146,24 +146,6 @@ bool NeedsQuotes(const std::string& argument) {
   return argument.empty() || argument.find_first_of(" \t") != std::string::npos;
 }
 
-// The argument as the C runtime reads one back from a command line: in double quotes, a quote
-// inside escaped, and the backslashes before a quote or the closing one doubled.
-std::string Quoted(const std::string& argument) {
-  std::string quoted = "\"";
-  std::size_t backslashes = 0;
-  for (const char c : argument) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(2 * backslashes, '\\');
-  return quoted + "\"";
-}
-
 }  // namespace
 
 // A single argument is the command text itself. Of several, those that the C runtime would split
@@ -176,7 +158,7 @@ ProcessRun RunChecker(const std::string& directory, const std::string& argv0,
   start.command_line = argv0;
   for (const std::string& argument : arguments) {
     const bool quote = arguments.size() > 1 && NeedsQuotes(argument);
-    start.command_line += " " + (quote ? Quoted(argument) : argument);
+    start.command_line += " " + (quote ? QuotedArgument(argument) : argument);
   }
   start.directory = directory;
   start.empty_environment = true;
