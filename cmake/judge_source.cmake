@@ -31,6 +31,7 @@ add_custom_target(judge-sources)
 set(JUDGE_SOURCE_DIR ${PROJECT_BINARY_DIR}/judge)
 set(JUDGE_SOURCE_MANIFEST_DIR ${PROJECT_BINARY_DIR}/judge-manifests)
 set(JUDGE_AMALGAMATE ${CMAKE_CURRENT_LIST_DIR}/amalgamate.cmake)
+set(JUDGE_AMALGAMATE_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/wrap_words.cmake)
 # Build folders made before kept the manifests and dependency lists in judge/ itself.
 file(GLOB earlier_layout ${JUDGE_SOURCE_DIR}/*.d ${JUDGE_SOURCE_DIR}/*.manifest.cmake)
 if(earlier_layout)
@@ -73,7 +74,8 @@ set(X86_64_DEFINITIONS [[@arg_X86_64_DEFINITIONS@]])
 ]==])
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DMANIFEST=${manifest} -P ${JUDGE_AMALGAMATE}
-    DEPENDS ${JUDGE_AMALGAMATE} ${manifest} ${arg_SOURCES} ${arg_X86_64_SOURCES}
+    DEPENDS ${JUDGE_AMALGAMATE} ${JUDGE_AMALGAMATE_INCLUDES} ${manifest} ${arg_SOURCES}
+            ${arg_X86_64_SOURCES}
     DEPFILE ${depfile}
     COMMENT "Writing the judge source ${arg_NAME}"
     VERBATIM)
