@@ -30,7 +30,8 @@ import stat
 
 import checker_model as model
 from checker_words import file_pair, random_bytes
-from harness import Finding, Interrupt, Outcome, run_program, sanitizer_findings, snapshot
+from harness import (BLOCKED, DEFAULT, IGNORED, Finding, Inheritance, Interrupt, Outcome,
+                     run_program, sanitizer_findings, snapshot)
 
 DESCRIPTIONS = {
     model.OK: model.cp866("ok"),
@@ -268,8 +269,8 @@ class CheckerCase:
         delay = rng.choice([0, rng.uniform(0, 0.005), rng.uniform(0, 0.04)])
         # The keyboard interrupt may be inherited blocked and ignored: the program must still
         # end with 255, once it unblocks the signal.
-        inherited = rng.choice(["default", "blocked", "ignored"]) \
-            if signal_number == signal.SIGINT else "default"
+        inherited = rng.choice([DEFAULT, BLOCKED, IGNORED]) \
+            if signal_number == signal.SIGINT else DEFAULT
         return signal_number, delay, inherited
 
     # ---- The files ----------------------------------------------------------------------------
@@ -424,7 +425,7 @@ class CheckerCase:
             # A reader that waits for nothing, so that the pipe can be written.
             reader = os.open(self.result.path, os.O_RDONLY | os.O_NONBLOCK)
         run = run_program([program] + self.arguments, work_directory, b"", log_directory,
-                          self.interrupt_for(work_directory))
+                          self.interrupt_for(work_directory), self.inheritance())
         self.piped = b""
         if reader is not None:
             try:
@@ -458,16 +459,16 @@ class CheckerCase:
     def interrupt_for(self, work_directory):
         if self.interrupt is None:
             return None
-        signal_number, delay, inherited = self.interrupt
-
-        def prepare():
-            if inherited != "default":
-                signal.signal(signal.SIGINT, signal.SIG_IGN)
-            if inherited == "blocked":
-                signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGINT})
-
+        signal_number, delay, _ = self.interrupt
         checked = {os.path.realpath(path) for path in self.checked_paths(work_directory)}
-        return Interrupt(signal_number, delay, lambda pid: self.observe(pid, checked), prepare)
+        return Interrupt(signal_number, delay, lambda pid: self.observe(pid, checked))
+
+    def inheritance(self):
+        dispositions = {}
+        if self.interrupt is not None:
+            signal_number, _, inherited = self.interrupt
+            dispositions[signal_number] = inherited
+        return Inheritance(dispositions)
 
     def observe(self, pid, checked_paths):
         """What the program had done when the signal went: whether it was still running with
@@ -515,7 +516,7 @@ class CheckerCase:
             findings.append(Finding("interrupt", "the keyboard interrupt ended the program by "
                                                  "its default action after start-up had begun"))
         elif run.signal_reached_it and run.exit_code not in self.interrupt_ends() \
-                and not (inherited == "ignored" and not started):
+                and not (inherited == IGNORED and not started):
             # A keyboard interrupt inherited ignored is lost when it comes before the handler;
             # inherited blocked, it waits until the program unblocks it.
             findings.append(Finding("interrupt", f"signal {signal_number}, inherited {inherited}, "
@@ -656,6 +657,6 @@ class CheckerCase:
         if self.interrupt is None:
             return command
         signal_number, delay, inherited = self.interrupt
-        trap = "trap '' INT; " if inherited != "default" else ""
+        trap = "trap '' INT; " if inherited != DEFAULT else ""
         return (f"{trap}{command} & sleep {delay:.4f}; "
                 f"kill -{signal.Signals(signal_number).name[3:]} $!; wait $!")

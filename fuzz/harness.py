@@ -7,6 +7,7 @@ mistaken for the program's own output and the program's own output never for a r
 
 import hashlib
 import os
+import resource
 import shutil
 import signal
 import subprocess
@@ -68,8 +69,8 @@ class Interrupt:
     """A signal sent while the program runs: delay seconds after it was started (Popen returns
     once the program itself runs), whether or not it has ended by then. observe, called with the
     process id just before the signal goes, tells what the program had done so far; its answer
-    is kept as the run's observed. prepare, when given, runs in the child before the program
-    starts, to set the signal state that the program inherits.
+    is kept as the run's observed. The state in which the program inherits the signal is set by
+    the run's inheritance (Inheritance), never left to the fuzzer's own.
 
     What observe sees may be stale by the time the signal goes: the program may have run to its
     end in between. Only a look after the signal tells for certain that it reached the program
@@ -77,16 +78,37 @@ class Interrupt:
     signal_number: int
     delay: float
     observe: object = None
-    prepare: object = None
 
 
-def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None):
-    """Runs argv in cwd in a session of its own with stdin_bytes on standard input."""
+DEFAULT, IGNORED, BLOCKED = "default", "ignored", "blocked"  # BLOCKED: ignored and blocked too
+
+
+@dataclass
+class Inheritance:
+    """What the program inherits, set in the child before it starts: the disposition of each
+    signal in dispositions (DEFAULT, IGNORED or BLOCKED), and each resource limit in limits (the
+    soft limit; the hard one is kept). A signal that the run may send or cause must be named
+    here, so that the fuzzer's own state (under nohup, say) never leaks into a case."""
+    dispositions: dict = field(default_factory=dict)
+    limits: dict = field(default_factory=dict)
+
+    def __call__(self):
+        for number, disposition in self.dispositions.items():
+            signal.signal(number, signal.SIG_DFL if disposition == DEFAULT else signal.SIG_IGN)
+            signal.pthread_sigmask(signal.SIG_BLOCK if disposition == BLOCKED
+                                   else signal.SIG_UNBLOCK, {number})
+        for limit, soft in self.limits.items():
+            resource.setrlimit(limit, (soft, resource.getrlimit(limit)[1]))
+
+
+def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None, inheritance=None):
+    """Runs argv in cwd in a session of its own with stdin_bytes on standard input, inheriting
+    what inheritance sets."""
     started = time.monotonic()
     process = subprocess.Popen(
         argv, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
         env=sanitizer_environment(os.path.join(log_directory, "report")),
-        start_new_session=True, preexec_fn=interrupt.prepare if interrupt else None)
+        start_new_session=True, preexec_fn=inheritance)
     observed = None
     signal_reached_it = False
     if interrupt is not None:
