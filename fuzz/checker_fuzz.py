@@ -24,6 +24,7 @@ end, no earlier verdict may be read from it afterwards:
 
 import os
 import re
+import resource
 import shlex
 import signal
 import stat
@@ -45,9 +46,19 @@ CONSOLE_VERDICTS = {
     model.FAIL: "ОШИБКА",
 }
 CANNOT_WRITE = "ОШИБКА Невозможно создать файл с результатом проверки "
+USAGE = "Тестирующая программа должна вызываться со следующими параметрами:"
+OPEN_ERROR = model.TEXTS["open error"]
 RESULT_FILE_FORM = re.compile(
     rb"\.Result Number = ([0-9]+)\r\n\.Result Description = ([^\r\n]*)\r\n"
     rb"\.Check Comments = ([^\r\n]*)\r\n")
+# The parts of the three lines: fixed texts, and values of at most 255 bytes, the number an
+# optional "-" and digits.
+RESULT_FILE_PARTS = [b".Result Number = ", "number", b"\r\n.Result Description = ", "text",
+                     b"\r\n.Check Comments = ", "text", b"\r\n"]
+LONGEST_VALUE = 255
+NUMBER_START = re.compile(rb"-?[0-9]*")
+OWN, OTHER, UNTOLD = "own", "other", "untold"
+
 EARLIER_COMMENTS = [b"", b"Error in distance", b"Error in time", model.cp866(model.TEXTS["extra"]),
                     model.cp866(model.TEXTS["missing"]) + b"out"]
 
@@ -63,17 +74,81 @@ NO_RESULT_FILE = "none"        # three parameters: nothing is the result file
 FREE = "free"                  # nothing there yet: the run creates it
 MISSING_CHECKED = "missing checked"  # where a missing checked file would be: the run may write
                                      # it or refuse, but a refusal leaves nothing there
-EARLIER = "earlier"            # a regular file of one link: emptied at start-up
+EARLIER = "earlier"            # a regular file of one link with the checker's own lines or a
+                               # start of them: emptied at start-up
+OTHER_DATA = "other data"      # a regular file of one link holding anything else: never touched
 CHECKED = "checked"            # one of the checked files: never touched
 LINKED = "linked"              # a regular file of several links: never touched
 UNWRITABLE = "unwritable"      # a directory, a name ending in a slash, a missing folder
 SPECIAL = "special"            # a pipe or a device: written, never emptied or removed
-PROTECTED = (CHECKED, LINKED, UNWRITABLE)
+PROTECTED = (CHECKED, LINKED, UNWRITABLE, OTHER_DATA)
+
+# Separators as a command line may hold them: bytes 1 to 32.
+SEPARATOR_CHOICES = [b" ", b"\t", b"  ", b"\x01", b"\x1f", b"\n", b"\r", b" \t "]
+
+# The shortest of the three lines is longer than these limits on the size of a file, so that
+# under them no verdict can be written into a regular result file.
+FILE_SIZE_LIMITS = [0, 1, 50]
+# Limits on open files that leave the program between one descriptor and a few of its own.
+OPEN_FILE_LIMITS = [4, 5, 6, 7]
 
 
 def result_file_contents(verdict):
     return (b".Result Number = %d\r\n.Result Description = %s\r\n.Check Comments = %s\r\n"
             % (verdict.code, DESCRIPTIONS[verdict.code], verdict.comment))
+
+
+def result_file_form(contents):
+    """OWN when contents is what the checker writes into a result file, or the start of it that
+    an interrupted run leaves (nothing at all included); OTHER when it is any other data; UNTOLD
+    when only a number without digits ("" or "-") keeps it from being the checker's own."""
+    position, untold = 0, False
+    for part in RESULT_FILE_PARTS:
+        rest = contents[position:]
+        if isinstance(part, bytes):
+            if not rest.startswith(part):
+                return OWN if part.startswith(rest) and not untold else (
+                    UNTOLD if part.startswith(rest) else OTHER)
+            position += len(part)
+            continue
+        value = re.match(rb"[^\r\n]*", rest).group()
+        if len(value) > LONGEST_VALUE or (part == "number" and
+                                          NUMBER_START.fullmatch(value) is None):
+            return OTHER
+        if len(value) == len(rest):
+            return UNTOLD if untold else OWN  # it ends within the value
+        untold |= part == "number" and value in (b"", b"-")
+        position += len(value)
+    if position != len(contents):
+        return OTHER
+    return UNTOLD if untold else OWN
+
+
+def other_data(rng):
+    """Data that a result file name may lead to by mistake: jury data, a verdict with a byte
+    changed or more bytes after it, values longer than the checker writes, a huge file that
+    starts with a verdict, binary data."""
+    verdict = result_file_contents(model.Verdict(rng.choice(list(DESCRIPTIONS)),
+                                                 rng.choice(EARLIER_COMMENTS)))
+    kind = rng.random()
+    if kind < 0.2:
+        return rng.choice([b"3 4\n", b"1.5 2\r\n", b"0\n", b"stale\r\n", b"\n", b" "])
+    if kind < 0.4:
+        changed = bytearray(verdict)
+        at = rng.randrange(len(changed))
+        changed[at] = (changed[at] + rng.randint(1, 255)) % 256
+        return bytes(changed)
+    if kind < 0.55:
+        return verdict + rng.choice([b"\r\n", b"x", b"3 4\n", b"\x00", random_bytes(rng, 30)])
+    if kind < 0.65:
+        # A value at about the longest that the checker writes, or longer.
+        long_comment = b"c" * (LONGEST_VALUE + rng.choice([0, 1]))
+        return verdict.replace(b"Comments = ", b"Comments = " + long_comment)
+    if kind < 0.7:
+        return verdict + b"x" * rng.randint(2 << 20, 4 << 20)
+    if kind < 0.8:
+        return verdict.replace(b"\r\n", b"\n")
+    return random_bytes(rng, rng.randint(1, 300))
 
 
 def file_name(rng, plain):
@@ -89,19 +164,32 @@ def file_name(rng, plain):
 
 
 def arguments_for(rng, parameters):
-    """Arguments that split into the parameters: mostly one each, sometimes several in one
-    argument, separated by blanks or control bytes, with empty arguments among them."""
+    """Arguments that split into the parameters: mostly one each, some with separators around
+    it, or the whole command line in one argument, separated by blanks or control bytes."""
     if rng.random() < 0.9:
-        return list(parameters)
-    arguments = []
-    for parameter in parameters:
-        if arguments and rng.random() < 0.4:
-            arguments[-1] += rng.choice([b" ", b"\t", b"  ", b"\x01", b"\x1f", b"\n"]) + parameter
-        else:
-            arguments.append(parameter)
-        if rng.random() < 0.2:
-            arguments.append(rng.choice([b"", b" ", b"\t"]))
+        return [rng.choice([b"", *SEPARATOR_CHOICES]) + parameter + rng.choice([b"", *SEPARATOR_CHOICES])
+                if rng.random() < 0.05 else parameter for parameter in parameters]
+    line = b"".join(rng.choice(SEPARATOR_CHOICES) + parameter for parameter in parameters)
+    return [line[rng.randint(0, 1):] + rng.choice([b"", *SEPARATOR_CHOICES])]
+
+
+def with_blanks(rng, arguments):
+    """The arguments with one that does not split into exactly one parameter: two run together,
+    or an empty or blank one put in."""
+    arguments = list(arguments)
+    joinable = len(arguments) >= 3 or (len(arguments) == 2 and rng.random() < 0.5)
+    if joinable:
+        at = rng.randrange(len(arguments) - 1)
+        arguments[at:at + 2] = [arguments[at] + rng.choice(SEPARATOR_CHOICES) + arguments[at + 1]]
+    else:
+        arguments.insert(rng.randint(0, len(arguments)), rng.choice([b"", *SEPARATOR_CHOICES]))
     return arguments
+
+
+def with_blank_inside(rng, name):
+    """The name with a separator between two of its bytes, as a judge may have named a file."""
+    at = rng.randint(1, len(name) - 1) if len(name) > 1 else 1
+    return name[:at] + rng.choice(SEPARATOR_CHOICES) + name[at:]
 
 
 def maybe_directory(rng, contents):
@@ -168,10 +256,16 @@ class CheckerCase:
         if answer_name == output_name:
             self.contents[2] = self.contents[1]
         self.names = [file_name(rng, b"in"), output_name, answer_name]
+        self.other_steps = []  # files the checked names lead through
         for role in range(3):
             # A name with a trailing slash cannot be opened as a file, yet it names one.
             if rng.random() < 0.03 and self.contents[role] is not model.DIRECTORY:
                 self.names[role] += b"/"
+            elif rng.random() < 0.03 and self.names.count(self.names[role]) == 1:
+                self.choose_unopenable(rng, role)
+        if rng.random() < 0.03:
+            role = rng.randrange(3)
+            self.names[role] = with_blank_inside(rng, self.names[role])
         self.result = ResultPlace(NO_RESULT_FILE)  # looked at once the files are laid out
         self.result_steps = []
         self.result_name = self.choose_result(rng)
@@ -179,18 +273,34 @@ class CheckerCase:
         parameters = list(self.names) + [self.result_name]
         count = rng.choice([3, 4, 4, 4]) if rng.random() < 0.97 else rng.choice([0, 1, 2, 5, 6])
         self.arguments = arguments_for(rng, (parameters + [b"extra", b"more"])[:count])
-        self.parameters = model.split_command_line(self.arguments)
+        if rng.random() < 0.04:
+            self.arguments = with_blanks(rng, self.arguments)
+        self.parameters = model.parameters_of(self.arguments)
         self.first_names_a_file = True  # looked at once the files are laid out
         self.interrupt = self.choose_interrupt(rng)
+        self.limits = {} if self.interrupt else self.choose_limits(rng)
+        self.console_to_file = resource.RLIMIT_FSIZE in self.limits and rng.random() < 0.5
 
     # ---- What is generated --------------------------------------------------------------------
 
     def earlier_contents(self, rng):
+        """What lies in a result file before the run, as the checker must tell it: other data or
+        the checker's own lines, never contents whose kind is untold."""
+        contents = self.some_earlier_contents(rng)
+        return b"" if result_file_form(contents) == UNTOLD else contents
+
+    def some_earlier_contents(self, rng):
         """What an earlier run may have left: mostly a verdict, sometimes one of exactly the
-        length of this run's, or this run's own."""
+        length of this run's, or this run's own, or the start of one; or other data."""
         kind = rng.random()
-        if kind < 0.15:
-            return rng.choice([b"", b"stale\r\n", random_bytes(rng, 200)])
+        if kind < 0.05:
+            return b""
+        if kind < 0.25:
+            return other_data(rng)
+        if kind < 0.32:
+            verdict = result_file_contents(model.Verdict(rng.choice(list(DESCRIPTIONS)),
+                                                         rng.choice(EARLIER_COMMENTS)))
+            return verdict[:rng.randrange(1, len(verdict))]  # an interrupted run's
         if kind < 0.7:
             return result_file_contents(model.Verdict(rng.choice(list(DESCRIPTIONS)),
                                                       rng.choice(EARLIER_COMMENTS)))
@@ -210,6 +320,32 @@ class CheckerCase:
         mode = rng.choice([0o644] * 5 + [0o600, 0o444, 0o000])
         return ("file", name, self.earlier_contents(rng), mode, True)
 
+    def choose_unopenable(self, rng, role):
+        """A checked file that cannot be opened: a link that leads to itself, a name with a
+        component too long, or a name that leads through a regular file (that one is missing)."""
+        kind = rng.random()
+        if kind < 0.4:
+            self.contents[role] = model.LINK_LOOP
+            return
+        self.contents[role] = None
+        if kind < 0.7:
+            long_component = b"L" * rng.choice([256, 300])
+            self.names[role] = rng.choice([long_component + b"/" + self.names[role],
+                                           self.names[role] + long_component])
+        else:
+            plain = b"plain%d" % role
+            self.other_steps.append(("file", plain, b"1 2\n", 0o644, False))
+            self.names[role] = plain + b"/" + self.names[role]
+
+    def choose_limits(self, rng):
+        """Mostly none; sometimes a small limit on the size of files or on open files."""
+        kind = rng.random()
+        if kind < 0.04:
+            return {resource.RLIMIT_FSIZE: rng.choice(FILE_SIZE_LIMITS)}
+        if kind < 0.08:
+            return {resource.RLIMIT_NOFILE: rng.choice(OPEN_FILE_LIMITS)}
+        return {}
+
     def checked_target(self, rng):
         """A checked file's name as the file system knows it, and what it holds."""
         role = rng.randrange(3)
@@ -218,6 +354,8 @@ class CheckerCase:
     def choose_result(self, rng):
         """The result file's name; the files that lie there before the run go to result_steps."""
         name = file_name(rng, b"res")
+        if rng.random() < 0.01:
+            name = with_blank_inside(rng, name)
         kind = rng.random()
         steps = self.result_steps
         if kind < 0.2:
@@ -234,7 +372,7 @@ class CheckerCase:
             # The checked file is named with a trailing slash, the result file without.
             role = rng.randrange(3)
             plain = without_trailing_slashes(self.names[role])
-            if self.contents[role] is not model.DIRECTORY:
+            if isinstance(self.contents[role], bytes) or self.contents[role] is None:
                 self.names[role] = plain + rng.choice([b"/", b"//"])
             return plain
         elif kind < 0.69:
@@ -244,7 +382,7 @@ class CheckerCase:
             return name + b"/"
         elif kind < 0.76:
             target, contents = self.checked_target(rng)
-            if contents is None or contents is model.DIRECTORY:
+            if not isinstance(contents, bytes):
                 steps.append(("symbolic link", name, target))  # no hard link to those
             else:
                 steps.append(("hard link", name, target))
@@ -286,10 +424,13 @@ class CheckerCase:
 
     def layout(self):
         """The steps that make the case's files, in order."""
-        steps = []
+        steps = list(self.other_steps)
         for name, contents in self.checked_files():
             if contents is model.DIRECTORY:
                 steps.append(("directory", without_trailing_slashes(name)))
+            elif contents is model.LINK_LOOP:
+                steps.append(("symbolic link", without_trailing_slashes(name),
+                              without_trailing_slashes(name)))
             elif contents is not None:
                 steps.append(("file", without_trailing_slashes(name), contents, 0o644, False))
         return steps + self.result_steps
@@ -358,7 +499,10 @@ class CheckerCase:
         elif status.st_nlink > 1:
             kind = LINKED
         else:
-            kind = EARLIER
+            form = result_file_form(read_file(path))
+            if form == UNTOLD:
+                raise ValueError(f"a result file of untold kind: {read_file(path)!r}")
+            kind = EARLIER if form == OWN else OTHER_DATA
         return ResultPlace(kind, path, file_path,
                            keys if kind in (FREE, MISSING_CHECKED, EARLIER) else (),
                            status, link)
@@ -370,6 +514,8 @@ class CheckerCase:
         first "--" ends the options and is dropped; any other first parameter that begins with
         "-" and names no existing file is taken for an option."""
         parameters = self.parameters
+        if parameters is None:
+            return None
         if parameters and parameters[0] == b"--":
             return parameters[1:]
         if parameters and parameters[0].startswith(b"-") and not self.first_names_a_file:
@@ -385,17 +531,37 @@ class CheckerCase:
         untouched; its findings are kept apart, as one fault."""
         return "result-names-a-checked-file" if self.result.kind == CHECKED else kind
 
+    def is_usage_failure(self):
+        files = self.file_parameters()
+        return files is None or len(files) not in (3, 4)
+
+    def limits_open_files(self):
+        return resource.RLIMIT_NOFILE in self.limits
+
+    def writes_past_size_limit(self):
+        """Whether a verdict would go into a regular file that a limit on the size of files
+        keeps it from fitting in."""
+        return resource.RLIMIT_FSIZE in self.limits and \
+            self.result.kind in (FREE, EARLIER, MISSING_CHECKED)
+
     def expected_verdict(self):
         """The verdict before the result file is written, or None when it cannot be told."""
-        files = self.file_parameters()
-        if files is None or len(files) not in (3, 4):
+        if self.is_usage_failure():
             return model.Verdict(model.FAIL)
-        if self.result.kind in (CHECKED, LINKED):
-            return model.Verdict(model.FAIL)  # it must not overwrite what it checks or shares
+        if self.result.kind in (CHECKED, LINKED, OTHER_DATA):
+            # It must not overwrite what it checks or shares, nor data that is not a verdict.
+            return model.Verdict(model.FAIL)
+        if self.writes_past_size_limit():
+            return model.Verdict(model.FAIL)  # its write fails
         return self.verdict_of_files
 
     def expected_exit(self, verdict):
-        """The exit code, or the set of possible ones when the verdict is open."""
+        """The exit code, or the set of possible ones when the verdict is open. With few open
+        files allowed, any open may fail, and so any run may be a failure."""
+        codes = self.expected_exit_of_files(verdict)
+        return codes | {model.FAIL} if self.limits_open_files() else codes
+
+    def expected_exit_of_files(self, verdict):
         if not self.has_result_file():
             return {0, 1, 2, 5} if verdict is None else {verdict.code}
         if self.result.kind in PROTECTED or (verdict is not None and verdict.code == model.FAIL):
@@ -424,8 +590,12 @@ class CheckerCase:
         if self.result.kind == SPECIAL and stat.S_ISFIFO(self.result.status.st_mode):
             # A reader that waits for nothing, so that the pipe can be written.
             reader = os.open(self.result.path, os.O_RDONLY | os.O_NONBLOCK)
+        console_path = work_directory + "-console" if self.console_to_file else None
         run = run_program([program] + self.arguments, work_directory, b"", log_directory,
-                          self.interrupt_for(work_directory), self.inheritance())
+                          self.interrupt_for(work_directory), self.inheritance(),
+                          stderr_path=console_path)
+        if console_path:
+            os.remove(console_path)
         self.piped = b""
         if reader is not None:
             try:
@@ -464,11 +634,15 @@ class CheckerCase:
         return Interrupt(signal_number, delay, lambda pid: self.observe(pid, checked))
 
     def inheritance(self):
+        """The signals the run may be sent or cause, at the disposition the case means, and its
+        limits. Past a limit on the size of files, SIGXFSZ comes at its default action."""
         dispositions = {}
         if self.interrupt is not None:
             signal_number, _, inherited = self.interrupt
             dispositions[signal_number] = inherited
-        return Inheritance(dispositions)
+        if resource.RLIMIT_FSIZE in self.limits:
+            dispositions[signal.SIGXFSZ] = DEFAULT
+        return Inheritance(dispositions, self.limits)
 
     def observe(self, pid, checked_paths):
         """What the program had done when the signal went: whether it was still running with
@@ -525,6 +699,8 @@ class CheckerCase:
         return findings
 
     def console_findings(self, run):
+        if self.console_to_file:
+            return []  # the limit on the size of files may have cut it short
         console = run.stderr.decode("utf-8", "replace")
         if self.has_result_file() and run.exit_code == 0:
             return [] if not console else [Finding("console", "a written result file, and "
@@ -532,11 +708,29 @@ class CheckerCase:
         shown = CONSOLE_VERDICTS.get(run.exit_code)
         if shown is not None and not console.startswith(shown):
             return [Finding("console", f"the console does not begin with {shown!r}")]
-        if run.exit_code == 5 and self.has_result_file() and \
-                self.result.kind in (*PROTECTED, MISSING_CHECKED) and \
-                self.verdict_of_files is not None and self.verdict_of_files.code != model.FAIL:
-            return self.cannot_write_findings(console)
+        if run.exit_code != model.FAIL:
+            return []
+        if self.is_usage_failure():
+            return self.console_start_findings(console, USAGE)
+        if self.result.kind == OTHER_DATA:
+            return self.cannot_write_findings(console)  # told before any other open
+        if self.limits_open_files():
+            return []  # any open may have failed first
+        if self.has_result_file() and self.result.kind in (*PROTECTED, MISSING_CHECKED):
+            if self.verdict_of_files is not None and self.verdict_of_files.code != model.FAIL:
+                return self.cannot_write_findings(console)
+            return []
+        verdict = self.expected_verdict()
+        if verdict is not None and verdict.comment.startswith(model.cp866(OPEN_ERROR)):
+            return self.console_start_findings(console, OPEN_ERROR)
         return []
+
+    def console_start_findings(self, console, text):
+        expected = f"{CONSOLE_VERDICTS[model.FAIL]} {text}"
+        if console.startswith(expected):
+            return []
+        return [Finding(self.named_kind("console"), f"expected {expected!r} at the start of the "
+                                                    f"console, found {console!r}")]
 
     def cannot_write_findings(self, console):
         """A verdict that cannot go into its result file becomes the failure that says so."""
@@ -560,10 +754,7 @@ class CheckerCase:
         if place.kind == SPECIAL:
             return self.special_findings(run, verdict, interrupted)
         if self.earlier_file_kept():
-            # An interrupt may come before start-up; interrupt_findings tells whether it did.
-            return [] if interrupted else [Finding(
-                "earlier-verdict",
-                f"the earlier result file is left as it was: {read_file(place.file_path)!r}")]
+            return self.earlier_kept_findings(run, interrupted)
         left, behind = read_file(place.path), read_file(place.file_path)
         findings = self.kept_in_place_findings()
         if interrupted:
@@ -573,7 +764,9 @@ class CheckerCase:
                     findings.append(Finding("result-file-after-interrupt", problem))
                     break
         elif run.exit_code == 5:
-            if left or behind or (left == b"" and place.link is None) or \
+            # With few open files allowed, emptying may be all it could do.
+            may_leave_empty = place.link is not None or self.limits_open_files()
+            if left or behind or (left == b"" and not may_leave_empty) or \
                     (behind is not None and place.kind == MISSING_CHECKED):
                 findings.append(Finding("result-file-after-failure",
                                         f"a result file is left after a failure: {left!r}"))
@@ -585,6 +778,19 @@ class CheckerCase:
         elif problem := verdict_problem(left, verdict):
             findings.append(Finding("result-file", problem))
         return findings
+
+    def earlier_kept_findings(self, run, interrupted):
+        """An earlier result file left as it was: only after an interrupt that came before
+        start-up (interrupt_findings tells whether it did), never after the program's own end
+        on a keyboard interrupt, which waits until the file is emptied; or after a failure with
+        few open files allowed, when the file could not be read to tell what it holds."""
+        kept = read_file(self.result.file_path)
+        if interrupted and run.exit_code == INTERRUPT_EXIT:
+            return [Finding("earlier-verdict", "the keyboard interrupt ended the run before the "
+                                               f"earlier result file was emptied: {kept!r}")]
+        if interrupted or (self.limits_open_files() and run.exit_code == model.FAIL):
+            return []
+        return [Finding("earlier-verdict", f"the earlier result file is left as it was: {kept!r}")]
 
     def kept_in_place_findings(self):
         """An earlier file is emptied and written in place: where it is still there, it is the

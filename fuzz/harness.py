@@ -45,11 +45,12 @@ class Outcome:
     findings: list = field(default_factory=list)
 
 
-def sanitizer_environment(log_prefix):
+def sanitizer_environment(log_prefix, detect_leaks=True):
     common = f"log_path={log_prefix}:halt_on_error=1"
     return {
         "PATH": "/usr/bin:/bin",
-        "ASAN_OPTIONS": f"{common}:exitcode={ADDRESS_SANITIZER_EXIT}:detect_leaks=1:abort_on_error=0",
+        "ASAN_OPTIONS": f"{common}:exitcode={ADDRESS_SANITIZER_EXIT}:"
+                        f"detect_leaks={int(detect_leaks)}:abort_on_error=0",
         "UBSAN_OPTIONS": f"{common}:exitcode={UNDEFINED_SANITIZER_EXIT}:print_stacktrace=1",
     }
 
@@ -92,6 +93,11 @@ class Inheritance:
     dispositions: dict = field(default_factory=dict)
     limits: dict = field(default_factory=dict)
 
+    def detects_leaks(self):
+        """The leak check at the end needs descriptors of its own, which a small limit on open
+        files may not leave it."""
+        return resource.RLIMIT_NOFILE not in self.limits
+
     def __call__(self):
         for number, disposition in self.dispositions.items():
             signal.signal(number, signal.SIG_DFL if disposition == DEFAULT else signal.SIG_IGN)
@@ -101,14 +107,25 @@ class Inheritance:
             resource.setrlimit(limit, (soft, resource.getrlimit(limit)[1]))
 
 
-def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None, inheritance=None):
+def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None, inheritance=None,
+                stdout_path=None, stderr_path=None):
     """Runs argv in cwd in a session of its own with stdin_bytes on standard input, inheriting
-    what inheritance sets."""
+    what inheritance sets. Standard output and standard error are pipes, or the regular files
+    stdout_path and stderr_path when given (the run's stdout and stderr then hold what the files
+    hold afterwards)."""
     started = time.monotonic()
-    process = subprocess.Popen(
-        argv, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-        env=sanitizer_environment(os.path.join(log_directory, "report")),
-        start_new_session=True, preexec_fn=inheritance)
+    inheritance = inheritance or Inheritance()
+    outputs = [open(path, "wb") if path else subprocess.PIPE for path in (stdout_path, stderr_path)]
+    try:
+        process = subprocess.Popen(
+            argv, cwd=cwd, stdin=subprocess.PIPE, stdout=outputs[0], stderr=outputs[1],
+            env=sanitizer_environment(os.path.join(log_directory, "report"),
+                                      inheritance.detects_leaks()),
+            start_new_session=True, preexec_fn=inheritance)
+    finally:
+        for output in outputs:
+            if output is not subprocess.PIPE:
+                output.close()
     observed = None
     signal_reached_it = False
     if interrupt is not None:
@@ -125,8 +142,15 @@ def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None, inheritan
         os.killpg(process.pid, signal.SIGKILL)
         stdout, stderr = process.communicate()
         exit_code = None
+    stdout, stderr = (read_bytes(path) if path else piped
+                      for path, piped in ((stdout_path, stdout), (stderr_path, stderr)))
     return Run(exit_code, stdout, stderr, collect_reports(log_directory),
                time.monotonic() - started, observed, signal_reached_it)
+
+
+def read_bytes(path):
+    with open(path, "rb") as opened:
+        return opened.read()
 
 
 # The kernel's flag of a process that has begun to end: from then on it takes no signal.
