@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/file_names.h"
+#include "platform/interrupt.h"
 #include "real/real_syntax.h"
 #include "scan/separator_scan.h"
 #include "texts.h"
@@ -113,13 +114,21 @@ void StartReading(CheckStream& stream, FileHandle handle, bool probe) {
   TakeChar(stream);
 }
 
+[[noreturn]] void FailToOpen(const LongString& name) {
+  Finish(rcFail, ShortString(texts::kOpenError) + FileNameInCp866(name));
+}
+
+// Only an output that is not there is the contestant's; an output that is there but cannot be
+// opened (no rights, too many open files, too long a name) is the set-up's.
 void OpenByName(CheckStream& stream, bool probe) {
-  const FileHandle handle = OpenForReading(stream.fileName);
-  if (handle != kNoFile) {
-    StartReading(stream, handle, probe);
+  LetKeyboardInterruptThrough();
+  const OpenAttempt attempt = OpenForReading(stream.fileName);
+  if (attempt.handle != kNoFile) {
+    StartReading(stream, attempt.handle, probe);
   } else {
     stream.isOpen = false;
     if (stream.role == roleOutput) {
+      if (!attempt.leadsNowhere) FailToOpen(stream.fileName);
       StreamFail(stream, ShortString(texts::kMissingFile) + FileNameInCp866(stream.fileName),
                  rcPresentationError);
     }
@@ -158,6 +167,7 @@ void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
 }
 
 void OpenStreamOnStandardInput(CheckStream& stream) {
+  LetKeyboardInterruptThrough();
   StartReading(stream, StandardInput(), false);
 }
 
@@ -174,9 +184,7 @@ bool IsCheckedFile(const FileIdentity& file) {
 }
 
 void ProbeFile(const LongString& name) {
-  if (!OpensForReadingAndWriting(name)) {
-    Finish(rcFail, ShortString(texts::kOpenError) + FileNameInCp866(name));
-  }
+  if (!OpensForReadingAndWriting(name)) FailToOpen(name);
 }
 
 void CloseStream(CheckStream& stream) {

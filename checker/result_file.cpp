@@ -1,5 +1,6 @@
 #include "result_file.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -10,12 +11,14 @@ namespace {
 
 // The result file emptied at start-up, kept open for the verdict.
 FileHandle emptiedFile = kNoFile;
+// Tells the program's own results from other data; none where any file may be written over.
+IsOwnResult ownResult = nullptr;
 
 bool MayWrite(const FileFacts& file) {
   return !IsCheckedFile(file.identity) && (!file.isRegular || file.linkCount == 1);
 }
 
-// A regular file that this run may empty and remove.
+// A regular file that this run may empty and remove, as far as its facts tell.
 bool IsOwnRegularFile(const std::optional<FileFacts>& file) {
   return file && file->isRegular && MayWrite(*file);
 }
@@ -29,14 +32,50 @@ void CloseEmptiedFile() {
   emptiedFile = kNoFile;
 }
 
-// The regular file of the name, as looked at (named), opened for emptying when this run may empty
-// it; kNoFile otherwise.
-FileHandle OpenToEmpty(const LongString& name, const std::optional<FileFacts>& named) {
-  if (!IsOwnRegularFile(named)) return kNoFile;
-  const FileHandle file = OpenExistingForWriting(name);
-  if (file == kNoFile || IsSameFile(named, LookAtOpenFile(file))) return file;
+// Whether the open file, of size bytes, holds nothing but a result of the program's own: its start
+// tells. False where it cannot be read.
+bool HoldsOwnResult(FileHandle file, std::uint64_t size) {
+  if (ownResult == nullptr || size == 0) return true;
+  std::array<std::uint8_t, kResultFileLookedAtBytes> start;
+  const std::size_t wanted = size < start.size() ? static_cast<std::size_t>(size) : start.size();
+  std::size_t count = 0;
+  while (count < wanted) {
+    const std::ptrdiff_t read = ReadBytes(file, start.data() + count, wanted - count);
+    if (read < 0) return false;
+    if (read == 0) break;
+    count += static_cast<std::size_t>(read);
+  }
+  return ownResult(std::string_view(reinterpret_cast<const char*>(start.data()), count), size);
+}
+
+// The same of the regular file that the name leads to (named), through a handle of its own.
+bool NamedFileHoldsOwnResult(const LongString& name, const FileFacts& named) {
+  if (ownResult == nullptr || named.size == 0) return true;
+  const FileHandle file = OpenToLookInside(name);
+  if (file == kNoFile) return false;
+  const std::optional<FileFacts> opened = LookAtOpenFile(file);
+  const bool own = IsSameFile(named, opened) && HoldsOwnResult(file, opened->size);
   CloseFile(file);
-  return kNoFile;
+  return own;
+}
+
+// An existing regular file under the result file's name that this run may empty: open to be
+// emptied where it can be, and whether it holds other data than a result of the program's own.
+struct EarlierFile {
+  FileHandle handle = kNoFile;
+  bool holdsOtherData = false;
+};
+
+// The file of the name, as looked at (named), opened for emptying when this run may empty it.
+EarlierFile OpenToEmpty(const LongString& name, const std::optional<FileFacts>& named) {
+  if (!IsOwnRegularFile(named)) return {};
+  const FileHandle file = OpenExistingForReadingAndWriting(name);
+  if (file == kNoFile) return {kNoFile, !NamedFileHoldsOwnResult(name, *named)};
+  const std::optional<FileFacts> opened = LookAtOpenFile(file);
+  if (IsSameFile(named, opened) && HoldsOwnResult(file, opened->size)) return {file, false};
+  CloseFile(file);
+  // A name that has come to lead elsewhere is looked at again when the verdict is written.
+  return {kNoFile, IsSameFile(named, opened)};
 }
 
 // The handle to write the verdict through: the one emptied at start-up while the name still leads
@@ -55,6 +94,7 @@ VerdictFile OpenForVerdict(const LongString& name) {
     return {file, {}};
   }
   CloseEmptiedFile();
+  if (named && named->isRegular && !NamedFileHoldsOwnResult(name, *named)) return {};
   if (named) return {OpenForWriting(name), {}};
   LongString created = NameOfNewFile(name);
   const FileHandle file = CreateForWriting(created);
@@ -63,9 +103,13 @@ VerdictFile OpenForVerdict(const LongString& name) {
 
 }  // namespace
 
-void EmptyEarlierResultFile(const LongString& name) {
-  emptiedFile = OpenToEmpty(name, LookAtFile(name));
+bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn) {
+  ownResult = isOwn;
+  const EarlierFile earlier = OpenToEmpty(name, LookAtFile(name));
+  if (earlier.holdsOtherData) return false;
+  emptiedFile = earlier.handle;
   if (emptiedFile != kNoFile && !EmptyFile(emptiedFile)) CloseEmptiedFile();
+  return true;
 }
 
 bool WriteResultFile(const LongString& name, std::string_view contents) {
@@ -85,15 +129,16 @@ bool WriteResultFile(const LongString& name, std::string_view contents) {
   return CloseWrittenFile(file) && written;
 }
 
-// The file is emptied first, so that it reads as no verdict where it cannot be removed.
+// The file is emptied first, so that it reads as no verdict where it cannot be removed; one that
+// holds other data than a result of the program's own stays as it is.
 void DiscardResultFile(const LongString& name) {
   CloseEmptiedFile();
   const std::optional<FileFacts> named = LookAtFile(name);
-  if (!IsOwnRegularFile(named)) return;
-  const FileHandle file = OpenToEmpty(name, named);
-  if (file != kNoFile) {
-    EmptyFile(file);
-    CloseFile(file);
+  const EarlierFile earlier = OpenToEmpty(name, named);
+  if (!IsOwnRegularFile(named) || earlier.holdsOtherData) return;
+  if (earlier.handle != kNoFile) {
+    EmptyFile(earlier.handle);
+    CloseFile(earlier.handle);
   }
   RemoveName(name);
 }

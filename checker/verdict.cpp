@@ -1,6 +1,7 @@
 #include "verdict.h"
 
 #include "check_streams.h"
+#include "platform/interrupt.h"
 #include "texts.h"
 
 namespace {
@@ -39,5 +40,6 @@ Verdict DecideVerdict(ResultCode code, const ShortString& comment) {
 }
 
 void Finish(ResultCode code, const ShortString& comment) {
+  LetKeyboardInterruptThrough();
   ReportVerdict(DecideVerdict(code, comment));
 }

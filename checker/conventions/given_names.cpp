@@ -8,9 +8,10 @@
 namespace {
 
 // Ahead of every other initialisation of the program, so that an interrupt at any moment of the
-// run ends it with 255.
-[[gnu::constructor(101)]] void EndOnKeyboardInterruptFromTheStart() {
+// run ends it with 255, and no write past a file size limit ends it at all.
+[[gnu::constructor(101)]] void SetUpSignalsFromTheStart() {
   EndOnKeyboardInterrupt();
+  KeepRunningPastFileSizeLimits();
 }
 
 std::string_view InformationAskedFor(const std::vector<std::string>& arguments,
@@ -22,6 +23,7 @@ std::string_view InformationAskedFor(const std::vector<std::string>& arguments,
 }
 
 int AnswerInformationRequest(std::string_view text, const ProgramInformation& program) {
+  LetKeyboardInterruptThrough();
   if (WriteStandardOutput(text)) return 0;
   WriteStandardError(std::string(program.name) + ": cannot write to standard output\n");
   return program.failureExitCode;

@@ -15,8 +15,16 @@
 using FileHandle = std::intptr_t;
 inline constexpr FileHandle kNoFile = -1;
 
-// Opens an existing file for reading only; kNoFile when it cannot be opened, for any reason.
-FileHandle OpenForReading(const LongString& name);
+// An attempt to open a file for reading: the handle, or kNoFile and whether the name leads to no
+// file at all (no such file, or a path through something that is no directory) rather than failing
+// for another reason (rights, too many open files, too long a name, an I/O error...).
+struct OpenAttempt {
+  FileHandle handle;
+  bool leadsNowhere;
+};
+
+// Opens an existing file for reading only.
+OpenAttempt OpenForReading(const LongString& name);
 
 // The process's standard input, which the judge opened for the checker.
 FileHandle StandardInput();
@@ -46,6 +54,7 @@ struct FileFacts {
   FileIdentity identity;
   bool isRegular = false;       // a plain file, not a directory, device or pipe
   std::uint64_t linkCount = 0;  // the names the file has in all
+  std::uint64_t size = 0;       // in bytes, where the file is regular
 };
 
 // The file that the name leads to, following links as an open does; nullopt when it leads to no
@@ -55,9 +64,13 @@ std::optional<FileFacts> LookAtFile(const LongString& name);
 // The same of an open file; nullopt when the system cannot tell.
 std::optional<FileFacts> LookAtOpenFile(FileHandle file);
 
-// Opens an existing file for writing, without creating or truncating it; a pipe with no reader
-// fails rather than blocks. kNoFile when it cannot be opened.
-FileHandle OpenExistingForWriting(const LongString& name);
+// Opens an existing file for reading and writing, without creating or truncating it and without
+// waiting for a pipe. kNoFile when it cannot be opened.
+FileHandle OpenExistingForReadingAndWriting(const LongString& name);
+
+// Opens an existing file to read what it holds, without waiting for a pipe's writer. kNoFile when
+// it cannot be opened.
+FileHandle OpenToLookInside(const LongString& name);
 
 // Opens an existing file for writing, never truncating it; a pipe waits for its reader. kNoFile
 // when it cannot be opened.

@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Readies the standard streams before the first read: a standard output that has gone away (a
-// closed pipe) must not end the process, whose exit status is always 0.
+// closed pipe) or that has reached a file size limit must not end the process, whose exit status
+// is always 0.
 void prepare_standard_io();
 
 // Fills the front of the buffer of capacity bytes from standard input; the count of bytes, 0 at the

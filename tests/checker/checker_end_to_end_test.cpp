@@ -32,6 +32,9 @@ struct Row {
 const std::vector<std::string> kThreeFiles = {"in", "out", "ans"};
 const std::vector<std::string> kWithResult = {"in", "out", "ans", "res"};
 
+// An earlier run's verdict, longer than an acceptance: ASCII, so the same in code page 866.
+const std::string kEarlierVerdict = ResultLines(1, "WA", "Error in distance");
+
 // The test input is never read; it is there unless a row says otherwise.
 Files OutputAndAnswer(std::string output, std::string answer) {
   return {{"in", "anything"}, {"out", std::move(output)}, {"ans", std::move(answer)}};
@@ -62,6 +65,9 @@ std::string FirstCharacters(const std::string& text, std::size_t n) {
 std::string CutConsoleLine(const std::string& verdict, const std::string& comment) {
   return verdict + FirstCharacters(" " + comment + " \r\n", 255);
 }
+
+// A name longer than a file name may be, so that no file can be opened under it.
+const std::string kTooLongName = Repeated('n', 300);
 
 const std::string kWord255 = Repeated('0', 254) + "3";
 const std::string kWord256 = Repeated('0', 255) + "3";
@@ -135,17 +141,55 @@ std::vector<Row> Rows() {
       {"extra_word_into_result_file", OutputAndAnswer("3 4 x", "3 4"), kWithResult, 0,
        ResultLines(2, kPresentationError, kExtraOutput), ""},
       {"earlier_longer_verdict_replaced_whole",
-       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", Repeated('x', 300)}},
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", kEarlierVerdict}},
        kWithResult,
        0,
        ResultLines(0, kAccepted, ""),
        ""},
+      {"interrupted_earlier_verdict_replaced",
+       {{"in", ""}, {"out", "9 9"}, {"ans", "5 7"}, {"res", kEarlierVerdict.substr(0, 30)}},
+       kWithResult,
+       0,
+       ResultLines(1, kWrongAnswer, kErrorInDistance),
+       ""},
       {"earlier_verdict_gone_after_a_failure",
-       {{"in", ""}, {"out", "3 4"}, {"res", Repeated('x', 300)}},
+       {{"in", ""}, {"out", "3 4"}, {"res", kEarlierVerdict}},
        kWithResult,
        5,
        {},
        Failure(kUnexpectedEnd + " (ans)")},
+
+      // A result file that holds anything but a verdict, or the start of one, is never touched.
+      {"result_file_holding_other_data_kept",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", "3 4\n"}},
+       kWithResult,
+       5,
+       "3 4\n",
+       Failure(kCannotWriteResult + "res")},
+      {"result_file_holding_a_verdict_and_more_kept",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", kEarlierVerdict + "3 4"}},
+       kWithResult,
+       5,
+       kEarlierVerdict + "3 4",
+       Failure(kCannotWriteResult + "res")},
+      {"result_file_holding_a_changed_verdict_kept",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", "x" + kEarlierVerdict.substr(1)}},
+       kWithResult,
+       5,
+       "x" + kEarlierVerdict.substr(1),
+       Failure(kCannotWriteResult + "res")},
+      {"name_typed_twice_keeps_the_answer",
+       {{"in", ""}, {"out", "3 4"}, {"res", "3 4"}},
+       {"in", "out", "out", "res"},
+       5,
+       "3 4",
+       Failure(kCannotWriteResult + "res")},
+      {"other_data_kept_before_a_reading_failure",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "x"}, {"res", "jury data"}},
+       kWithResult,
+       5,
+       "jury data",
+       Failure(kCannotWriteResult + "res")},
 
       // The tolerance, judged on extended values.
       {"difference_equal_to_tolerance",
@@ -204,6 +248,18 @@ std::vector<Row> Rows() {
        0,
        ResultLines(2, kPresentationError, kMissingFile + "out"),
        ""},
+      {"output_through_a_file_is_missing",
+       {{"in", ""}, {"ans", "3 4"}},
+       {"in", "ans/out", "ans"},
+       2,
+       {},
+       PresentationError(kMissingFile + "ans/out")},
+      {"output_that_cannot_be_opened_fails",
+       {{"in", ""}, {"ans", "3 4"}},
+       {"in", kTooLongName, "ans"},
+       5,
+       {},
+       CutConsoleLine(kFailure, kOpenError + kTooLongName)},
       {"output_is_the_null_device",
        {{"in", ""}, {"ans", "3 4"}},
        {"in", NullDevice(), "ans"},
@@ -466,13 +522,19 @@ std::vector<Row> Rows() {
       // The command line.
       {"parameters_split_at_blanks_and_controls",
        OutputAndAnswer("3 4", "3 4"),
-       {" in\t", "", "out  ans\n"},
+       {" in\t  out \x01 ans\n"},
+       0,
+       {},
+       Accepted()},
+      {"parameters_with_separators_around_them",
+       OutputAndAnswer("3 4", "3 4"),
+       {" in\t", "out ", "\nans"},
        0,
        {},
        Accepted()},
       {"quote_is_an_ordinary_character",
        {{"\"in", ""}, {"out\"", "3 4"}, {"ans", "3 4"}},
-       {"\"in out\"", "ans", "res"},
+       {"\"in out\" ans res"},
        0,
        ResultLines(0, kAccepted, ""),
        ""},
@@ -484,10 +546,36 @@ std::vector<Row> Rows() {
        Failure(kCannotWriteResult + "Рез")},
       {"quoted_name_is_two_parameters",
        {{"in", ""}, {"ans", "3 4"}},
-       {"\"in out\"", "ans"},
+       {"\"in out\" ans"},
        2,
        {},
        PresentationError(kMissingFile + "out\"")},
+      // Where the system hands over the arguments, a name with a blank would shift the others
+      // unseen (the answer taken for the result file): each argument must be one parameter.
+      {"usage_for_a_blank_in_the_input_name",
+       {{"in put", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+       {"in put", "out", "ans"},
+       5,
+       {},
+       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(1, "in put")},
+      {"usage_for_a_blank_in_the_output_name",
+       {{"in", ""}, {"the out", "3 4"}, {"ans", "3 4"}},
+       {"in", "the out", "ans"},
+       5,
+       {},
+       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(2, "the out")},
+      {"usage_for_a_tab_in_the_result_name",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", kEarlierVerdict}},
+       {"in", "out", "ans", "res\tult"},
+       5,
+       kEarlierVerdict,
+       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(4, "res○ult")},
+      {"usage_for_an_empty_argument",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", kEarlierVerdict}},
+       {"in", "", "out", "ans", "res"},
+       5,
+       kEarlierVerdict,
+       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(2, "")},
       {"usage_without_parameters", {}, {}, 5, {}, Failure(kUsageHeading + "checker" + kUsageTail)},
       {"parameters_after_the_end_of_options",
        OutputAndAnswer("3 4", "3 4"),
@@ -578,6 +666,12 @@ TEST_P(CheckerRun, ShowsTheVerdict) {
   if (result_written && row.result) {
     EXPECT_EQ(Cp866ToUtf8(result), *row.result);
   }
+  // Whatever the run, the checker writes no file but the result file.
+  for (const auto& [name, contents] : row.files) {
+    std::string now;
+    if (name == "res") continue;
+    EXPECT_TRUE(directory.Read(name, now) && now == contents) << name;
+  }
 }
 
 // The verdict of a row in every judge convention: checker's exit codes, and its result file's first
@@ -622,6 +716,12 @@ const std::map<std::string, Elsewhere> kElsewhere = {
     {"output_missing", {std::nullopt, Verdict::kPresentationError}},
     {"output_and_answer_missing", {std::nullopt, Verdict::kPresentationError}},
     {"output_missing_into_result_file", {std::nullopt, Verdict::kPresentationError}},
+    {"output_through_a_file_is_missing", {std::nullopt, Verdict::kPresentationError}},
+    {"output_that_cannot_be_opened_fails", {std::nullopt, Verdict::kFailure}},
+    // checker's own result lines are other data to checker-testlib, whose result file is its
+    // message or XML: it leaves them untouched and fails.
+    {"earlier_longer_verdict_replaced_whole", {Verdict::kAccepted, Verdict::kFailure}},
+    {"interrupted_earlier_verdict_replaced", {Verdict::kWrongAnswer, Verdict::kFailure}},
 };
 
 // The rows on how checker splits its command line are its own; so, for the validator, which has
@@ -679,7 +779,7 @@ TEST(CheckerRun, WritesAResultFileWithTheWholeLongName) {
   for (const auto& [name, contents] : OutputAndAnswer("9 9", "5 7")) {
     directory.Write(name, contents);
   }
-  directory.Write(kLongPath, "to be replaced");
+  directory.Write(kLongPath, kEarlierVerdict);
   const std::string name = kLongPath;
   const ChildResult run = RunChecker(directory.path(), "checker", {"in", "out", "ans", name});
   EXPECT_EQ(run.exit_code, 0);

@@ -51,6 +51,14 @@ inline std::string Accepted() {
   return ConsoleLine(kAccepted, "");
 }
 
+// The console's remark, after the usage failure, on an argument that is not one parameter.
+inline std::string NotOneParameter(int number, const std::string& word) {
+  return "Argument " + std::to_string(number) +
+         " is not one parameter (parameters are split at blanks and control characters, and none "
+         "may be empty): \"" +
+         word + "\"\r\n";
+}
+
 // The result file of a verdict, as UTF-8 text.
 inline std::string ResultLines(int number, const std::string& description,
                                const std::string& comment) {

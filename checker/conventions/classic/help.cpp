@@ -2,6 +2,7 @@
 
 #include "conventions/classic/parameters.h"
 #include "platform/console.h"
+#include "platform/interrupt.h"
 #include "verdict.h"
 
 namespace {
@@ -45,6 +46,7 @@ std::string_view RequestedInformation() {
 }
 
 int AnswerRequest(std::string_view information) {
+  LetKeyboardInterruptThrough();
   if (WriteStandardOutput(information)) return 0;
   WriteConsole(ShortString(kWriteFailure));
   return rcFail;

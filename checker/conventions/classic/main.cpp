@@ -14,9 +14,10 @@
 namespace {
 
 // Ahead of every other initialisation of the program, so that an interrupt at any moment of the
-// run ends it with 255.
-[[gnu::constructor(101)]] void EndOnKeyboardInterruptFromTheStart() {
+// run ends it with 255, and no write past a file size limit ends it at all.
+[[gnu::constructor(101)]] void SetUpSignalsFromTheStart() {
   EndOnKeyboardInterrupt();
+  KeepRunningPastFileSizeLimits();
 }
 
 }  // namespace

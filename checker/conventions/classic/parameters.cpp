@@ -1,5 +1,6 @@
 #include "conventions/classic/parameters.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -36,6 +37,13 @@ std::string_view TakeParameter(std::string_view& rest) {
   return parameter;
 }
 
+// How many parameters the text splits into.
+int ParameterCount(std::string_view text) {
+  int count = 0;
+  for (std::string_view rest = AfterSeparators(text); !rest.empty(); ++count) TakeParameter(rest);
+  return count;
+}
+
 }  // namespace
 
 // The parameters are counted, and the first ones kept, once.
@@ -62,4 +70,16 @@ std::string_view ParamStr(int n) {
   std::string_view rest = AfterSeparators(current.commandLine.text);
   for (int i = 1; i < n; ++i) TakeParameter(rest);
   return TakeParameter(rest);
+}
+
+MisfitArgument FirstMisfitArgument() {
+  std::string_view words = current.commandLine.words;
+  if (std::count(words.begin(), words.end(), '\0') < 2) return {0, {}};
+  for (int number = 1; !words.empty(); ++number) {
+    const std::size_t end = words.find('\0');
+    const std::string_view word = words.substr(0, end);
+    if (ParameterCount(word) != 1) return {number, word};
+    words.remove_prefix(end + 1);
+  }
+  return {0, {}};
 }

@@ -13,3 +13,13 @@ int ParamCount();
 
 // Parameter n, or the empty string beyond the last one.
 std::string_view ParamStr(int n);
+
+// An argument, as the system split the command line, that is not exactly one parameter: empty,
+// only separators, or several parameters. Where the system hands over two or more arguments, each
+// must be one parameter, or the parameters would shift unseen; a single argument is the whole
+// command text.
+struct MisfitArgument {
+  int number;             // from 1; 0 when every argument is one parameter
+  std::string_view word;  // as the system handed it over
+};
+MisfitArgument FirstMisfitArgument();

@@ -18,9 +18,10 @@ constexpr auto kResultNumber = cp866::Encode(".Result Number = ");
 constexpr auto kResultDescription = cp866::Encode(".Result Description = ");
 constexpr auto kCheckComments = cp866::Encode(".Check Comments = ");
 
+constexpr std::string_view kLineEnd = "\r\n";
+
 // The three lines of the result file, each ended by carriage return and line feed.
 LongString ResultFileContents(const Verdict& verdict) {
-  constexpr std::string_view kLineEnd = "\r\n";
   LongString contents;
   contents.Append(kResultNumber).Append(DecimalText(verdict.code)).Append(kLineEnd);
   contents.Append(kResultDescription).Append(verdict.description).Append(kLineEnd);
@@ -33,19 +34,24 @@ void ShowOnConsole(int colour, const ShortString& text) {
   WriteConsole(text);
 }
 
-// The verdict text in its colour, then the comment line, which finishes the console line.
-void ShowVerdict(const Verdict& verdict) {
+// The verdict text in its colour, then the comment line, which finishes the console line, and a
+// remark for a person on a line of its own where there is one.
+void ShowVerdict(const Verdict& verdict, const ShortString* remark) {
   ShowOnConsole(verdict.colour, verdict.description);
   if (verdict.code == rcFail) SoundTone();
   ShowOnConsole(kLightGrey, ShortString(" ") + verdict.comment + " \r\n");
+  if (remark != nullptr) {
+    WriteConsole(*remark);
+    WriteConsole(ShortString("\r\n"));
+  }
   RestoreConsoleColour();
 }
 
 // A failure leaves no verdict under the requested result file's name; the streams are left to
 // the system.
-[[noreturn]] void EndWithFailure(const Verdict& failure) {
+[[noreturn]] void EndWithFailure(const Verdict& failure, const ShortString* remark) {
   const LongString requested = std::exchange(ResultFileName, LongString());
-  ShowVerdict(failure);
+  ShowVerdict(failure, remark);
   if (!requested.IsEmpty()) DiscardResultFile(requested);
   std::exit(rcFail);
 }
@@ -57,21 +63,70 @@ void ShowVerdict(const Verdict& verdict) {
   std::exit(exitCode);
 }
 
-// The failure of a result file that cannot be written, in a frame of its own rather than in the
-// frame of every verdict's report.
-[[noreturn]] void EndWithUnwrittenResult() {
-  EndWithFailure(
-      FailureVerdict(ShortString(texts::kCannotWriteResult) + FileNameInCp866(ResultFileName)));
+// How a value of the result file's lines may read: the code, a "-" and at most three digits; the
+// texts, at most 255 bytes, none of them a line end.
+bool IsCodeValue(std::string_view value) {
+  if (!value.empty() && value.front() == '-') value.remove_prefix(1);
+  return value.size() <= 3 && value.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsTextValue(std::string_view value) {
+  return value.size() <= ShortString::kCapacity && value.find('\n') == std::string_view::npos;
+}
+
+// Takes one line of the form heading, value, line end from the start of rest, or as much of it as
+// rest holds. False when rest leaves that form, or holds no more of it (atEnd set).
+bool TakeResultLine(std::string_view& rest, std::string_view heading,
+                    bool (*isValue)(std::string_view), bool& atEnd) {
+  if (rest.size() <= heading.size()) {
+    atEnd = true;
+    return heading.substr(0, rest.size()) == rest;
+  }
+  if (rest.substr(0, heading.size()) != heading) return false;
+  rest.remove_prefix(heading.size());
+  const std::size_t end = std::min(rest.find('\r'), rest.size());
+  if (!isValue(rest.substr(0, end))) return false;
+  rest.remove_prefix(end);
+  if (rest.size() <= kLineEnd.size()) {
+    atEnd = true;
+    return kLineEnd.substr(0, rest.size()) == rest;
+  }
+  if (rest.substr(0, kLineEnd.size()) != kLineEnd) return false;
+  rest.remove_prefix(kLineEnd.size());
+  return true;
 }
 
 }  // namespace
 
+// In a frame of its own rather than in the frame of every verdict's report.
+void EndWithUnwritableResultFile() {
+  EndWithFailure(
+      FailureVerdict(ShortString(texts::kCannotWriteResult) + FileNameInCp866(ResultFileName)),
+      nullptr);
+}
+
+void EndWithUsageFailure(const ShortString& usage, const ShortString& remark) {
+  EndWithFailure(FailureVerdict(usage), &remark);
+}
+
+bool IsClassicResult(std::string_view start, std::uint64_t size) {
+  constexpr std::size_t kLongestResult = kResultNumber.size + 4 + kResultDescription.size +
+                                         kCheckComments.size + 2 * ShortString::kCapacity +
+                                         3 * kLineEnd.size();
+  if (size > kLongestResult || start.size() != size) return false;
+  bool atEnd = false;
+  return TakeResultLine(start, kResultNumber, IsCodeValue, atEnd) &&
+         (atEnd || TakeResultLine(start, kResultDescription, IsTextValue, atEnd)) &&
+         (atEnd || TakeResultLine(start, kCheckComments, IsTextValue, atEnd)) &&
+         (atEnd || start.empty());
+}
+
 void ReportVerdict(const Verdict& verdict) {
-  if (verdict.code == rcFail) EndWithFailure(verdict);
+  if (verdict.code == rcFail) EndWithFailure(verdict, nullptr);
   if (ResultFileName.IsEmpty()) {
-    ShowVerdict(verdict);
+    ShowVerdict(verdict, nullptr);
     EndAfterVerdict(static_cast<std::uint8_t>(verdict.code));
   }
-  if (!WriteResultFile(ResultFileName, ResultFileContents(verdict))) EndWithUnwrittenResult();
+  if (!WriteResultFile(ResultFileName, ResultFileContents(verdict))) EndWithUnwritableResultFile();
   EndAfterVerdict(0);
 }

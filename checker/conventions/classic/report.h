@@ -3,8 +3,21 @@
 // failure of the check always goes to the console with exit code 5, never into the result file.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "long_string.h"
+#include "short_string.h"
 
 // The result file to write, or empty for the console. The whole name is kept for creating the
 // file; only the texts that quote it are cut at 255 characters.
 extern LongString ResultFileName;
+
+// Whether a file holds the three lines of a result file, or the start of them (result_file.h).
+bool IsClassicResult(std::string_view start, std::uint64_t size);
+
+// The failure of a result file that cannot be written, with its name.
+[[noreturn]] void EndWithUnwritableResultFile();
+
+// The usage failure, with a remark for a person on the console's next line.
+[[noreturn]] void EndWithUsageFailure(const ShortString& usage, const ShortString& remark);

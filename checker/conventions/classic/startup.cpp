@@ -23,11 +23,25 @@ std::string_view AfterLastBackslash(std::string_view path) {
   return path;
 }
 
-[[noreturn]] void FailUsage() {
+ShortString UsageText() {
   // The name is cut to 255 characters before its directories go, as a copy into the name does.
   const ShortString path = ShortString() + FileNameInCp866(ParamStr(0));
   ProgramName = ShortString() + QuotedName{LongString(AfterLastBackslash(path))};
-  Finish(rcFail, ShortString(texts::kUsageHeading) + "\r\n" + ProgramName + kUsageParameters);
+  return ShortString(texts::kUsageHeading) + "\r\n" + ProgramName + kUsageParameters;
+}
+
+[[noreturn]] void FailUsage() {
+  Finish(rcFail, UsageText());
+}
+
+// The usage failure, and on the console the argument that would have shifted the parameters.
+void FailUsageForMisfit(const MisfitArgument& misfit) {
+  const ShortString remark =
+      ShortString("Argument ") + DecimalText(misfit.number) +
+      " is not one parameter (parameters are split at blanks and control characters, and none "
+      "may be empty): \"" +
+      FileNameInCp866(misfit.word) + "\"";
+  EndWithUsageFailure(UsageText(), remark);
 }
 
 // A parameter that begins with "-" and names no file is a mistyped option, not a file name.
@@ -38,6 +52,9 @@ bool IsAnOption(std::string_view parameter) {
 }  // namespace
 
 void StartUp() {
+  if (const MisfitArgument misfit = FirstMisfitArgument(); misfit.number != 0) {
+    FailUsageForMisfit(misfit);
+  }
   // A first parameter "--" ends the options, as it conventionally does, and is dropped; any other
   // option is the usage failure, before anything is opened or written.
   const int skipped = ParamStr(1) == "--" ? 1 : 0;
@@ -49,7 +66,9 @@ void StartUp() {
   NameStream(inputStream, file(1), roleInput);
   NameStream(outputStream, file(2), roleOutput);
   NameStream(answerStream, file(3), roleAnswer);
-  if (!ResultFileName.IsEmpty()) EmptyEarlierResultFile(ResultFileName);
+  if (!ResultFileName.IsEmpty() && !EmptyEarlierResultFile(ResultFileName, IsClassicResult)) {
+    EndWithUnwritableResultFile();
+  }
   OpenNamedStream(inputStream);
   OpenNamedStream(outputStream);
   OpenNamedStream(answerStream);

@@ -127,7 +127,7 @@ void StartTestlibChecker(const std::vector<std::string>& arguments) {
   if (count >= 4) {
     resultFileName = LongString(arguments[4]);
     appes = count == 5;
-    EmptyEarlierResultFile(resultFileName);
+    EmptyEarlierResultFile(resultFileName, nullptr);
   }
   OpenNamedStreamWithoutProbe(inputStream);
   OpenNamedStreamWithoutProbe(outputStream);

@@ -41,6 +41,28 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
+// The code point of a well-formed UTF-8 character of the given length.
+char32_t CodePoint(std::string_view character) {
+  const auto lead = static_cast<std::uint8_t>(character.front());
+  if (character.size() == 1) return lead;
+  char32_t codePoint = lead & (0x7Fu >> character.size());
+  for (std::size_t i = 1; i < character.size(); ++i) {
+    codePoint = (codePoint << 6) | (static_cast<std::uint8_t>(character[i]) & 0x3Fu);
+  }
+  return codePoint;
+}
+
+// Characters that a name may hold but that no text may show as themselves: controls, which move
+// or recolour what follows, noncharacters, which XML and many readers refuse, and the
+// bidirectional controls, which reorder what a reader sees.
+bool MustNotShowAsItself(char32_t c) {
+  const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+  const bool noncharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+  const bool bidirectional = c == 0x061C || c == 0x200E || c == 0x200F ||
+                             (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  return control || noncharacter || bidirectional;
+}
+
 }  // namespace
 
 // Names are byte strings here, and are quoted byte for byte.
@@ -48,18 +70,20 @@ QuotedName FileNameInCp866(std::string_view name) {
   return {LongString(name)};
 }
 
-// A name that is UTF-8, as names on this system normally are, shows as itself; its ASCII control
-// bytes, should it have any, still show as the screen's glyphs.
+// A name that is UTF-8, as names on this system normally are, shows as itself, but for the
+// characters that must not: their bytes show as the screen's glyphs, as every byte of a name that
+// is no UTF-8 does.
 LongString QuotedNameInUtf8(std::string_view quoted) {
   if (!IsUtf8(quoted)) return cp866::ScreenUtf8Text(quoted);
   LongString shown;
-  for (const char c : quoted) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (byte < 0x80) {
-      shown += cp866::ScreenUtf8(byte);
+  for (std::size_t position = 0; position < quoted.size();) {
+    const std::string_view character = quoted.substr(position, Utf8CharacterLength(quoted, position));
+    if (MustNotShowAsItself(CodePoint(character))) {
+      for (const char byte : character) shown += cp866::ScreenUtf8(static_cast<std::uint8_t>(byte));
     } else {
-      shown += c;
+      shown += character;
     }
+    position += character.size();
   }
   return shown;
 }

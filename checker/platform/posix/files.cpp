@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 
 #include "platform/posix/write_all.h"
 
@@ -29,14 +28,16 @@ int DescriptorOf(FileHandle file) {
 FileFacts FactsOf(const struct stat& status) {
   return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
           S_ISREG(status.st_mode),
-          static_cast<std::uint64_t>(status.st_nlink)};
+          static_cast<std::uint64_t>(status.st_nlink),
+          static_cast<std::uint64_t>(status.st_size)};
 }
 
 }  // namespace
 
-FileHandle OpenForReading(const LongString& name) {
+OpenAttempt OpenForReading(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_RDONLY);
-  return descriptor < 0 ? kNoFile : descriptor;
+  if (descriptor >= 0) return {descriptor, false};
+  return {kNoFile, errno == ENOENT || errno == ENOTDIR};
 }
 
 FileHandle StandardInput() {
@@ -74,8 +75,13 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
   return FactsOf(status);
 }
 
-FileHandle OpenExistingForWriting(const LongString& name) {
-  const int descriptor = OpenRetrying(name, O_WRONLY | O_NONBLOCK);
+FileHandle OpenExistingForReadingAndWriting(const LongString& name) {
+  const int descriptor = OpenRetrying(name, O_RDWR | O_NONBLOCK);
+  return descriptor < 0 ? kNoFile : descriptor;
+}
+
+FileHandle OpenToLookInside(const LongString& name) {
+  const int descriptor = OpenRetrying(name, O_RDONLY | O_NONBLOCK);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
@@ -98,9 +104,6 @@ bool EmptyFile(FileHandle file) {
 }
 
 bool WriteFromStart(FileHandle file, std::string_view contents) {
-  // Past the file size limit a write fails with EFBIG once SIGXFSZ, which would end the process, is
-  // ignored.
-  std::signal(SIGXFSZ, SIG_IGN);
   return lseek(DescriptorOf(file), 0, SEEK_SET) == 0 && WriteAll(DescriptorOf(file), contents);
 }
 

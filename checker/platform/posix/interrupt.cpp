@@ -7,8 +7,15 @@ namespace {
 
 constexpr int kInterruptExitCode = 255;
 
+// The handler tells that an interrupt came before it looks whether to hold it back, and the run
+// lets interrupts through before it looks whether one came: whatever the order, one of the two
+// sees the other, and the interrupt is never lost.
+volatile sig_atomic_t interruptHeldBack = 1;
+volatile sig_atomic_t interruptCame = 0;
+
 extern "C" void EndAtOnce(int) {
-  _exit(kInterruptExitCode);
+  interruptCame = 1;
+  if (interruptHeldBack == 0) _exit(kInterruptExitCode);
 }
 
 }  // namespace
@@ -24,4 +31,16 @@ void EndOnKeyboardInterrupt() {
   sigemptyset(&interrupt);
   sigaddset(&interrupt, SIGINT);
   sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+}
+
+void LetKeyboardInterruptThrough() {
+  interruptHeldBack = 0;
+  if (interruptCame != 0) _exit(kInterruptExitCode);
+}
+
+void KeepRunningPastFileSizeLimits() {
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGXFSZ, &action, nullptr);
 }

@@ -1,6 +1,8 @@
 #include "platform/command_line.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <string_view>
 
@@ -25,6 +27,21 @@ ProgramName FindProgramName(std::wstring_view line) {
   return {line.substr(0, end), end};
 }
 
+// The arguments after the program's name as the C runtime splits the line, by the system's rules
+// for quotes and backslashes, each followed by a zero byte.
+LongString WordsOf(const wchar_t* line) {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(line, &count);
+  LongString words;
+  if (wide == nullptr) return words;
+  for (int i = 1; i < count; ++i) {
+    words += Utf8FromWide(wide[i]);
+    words += '\0';
+  }
+  LocalFree(wide);
+  return words;
+}
+
 }  // namespace
 
 // The process's own command line, not the C runtime's vector: the checker splits the text itself,
@@ -34,5 +51,5 @@ CommandLine ReadCommandLine(int, const char* const*) {
   const ProgramName program = FindProgramName(line);
   const std::string programPath = Utf8FromWide(program.name);
   const std::string text = Utf8FromWide(line.substr(program.end));
-  return {LongString(programPath), LongString(text)};
+  return {LongString(programPath), LongString(text), WordsOf(GetCommandLineW())};
 }

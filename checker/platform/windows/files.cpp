@@ -47,7 +47,9 @@ std::optional<FileFacts> FactsOfHandle(HANDLE file) {
       information.dwVolumeSerialNumber,
       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
   const bool regular = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-  return FileFacts{identity, regular, information.nNumberOfLinks};
+  const std::uint64_t size =
+      (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow;
+  return FileFacts{identity, regular, information.nNumberOfLinks, size};
 }
 
 // Opens the file that the name leads to, following links, with no access to its contents: a pipe
@@ -61,11 +63,13 @@ HANDLE OpenForLooking(const std::wstring& systemName) {
 
 // A directory opens too (backup semantics), as it does for reading elsewhere; the probe then
 // refuses it.
-FileHandle OpenForReading(const LongString& name) {
+OpenAttempt OpenForReading(const LongString& name) {
   const HANDLE file =
       CreateFileW(SystemName(name).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
+  if (file != INVALID_HANDLE_VALUE) return {ToFileHandle(file), false};
+  const DWORD error = GetLastError();
+  return {kNoFile, error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND};
 }
 
 FileHandle StandardInput() {
@@ -111,8 +115,14 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
   return FactsOfHandle(ToHandle(file));
 }
 
-FileHandle OpenExistingForWriting(const LongString& name) {
-  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, kShareAll, nullptr,
+FileHandle OpenExistingForReadingAndWriting(const LongString& name) {
+  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
+}
+
+FileHandle OpenToLookInside(const LongString& name) {
+  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_READ, kShareAll, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
 }

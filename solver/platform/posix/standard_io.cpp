@@ -5,8 +5,11 @@
 #include <cerrno>
 #include <csignal>
 
+// Past a file size limit a write fails with EFBIG once SIGXFSZ is ignored, instead of ending the
+// process.
 void prepare_standard_io() {
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::size_t read_standard_input(char* buffer, std::size_t capacity) {
