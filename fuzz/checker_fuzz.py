@@ -165,8 +165,12 @@ def file_name(rng, plain):
 
 def arguments_for(rng, parameters):
     """Arguments that split into the parameters: mostly one each, some with separators around
-    it, or the whole command line in one argument, separated by blanks or control bytes."""
-    if rng.random() < 0.9:
+    it, or the whole command line in one argument, separated by blanks or control bytes. A
+    parameter with a blank inside always has an argument of its own, so that it is refused
+    rather than split."""
+    blank_inside = any(len(model.split_command_line([parameter])) != 1
+                       for parameter in parameters)
+    if rng.random() < 0.9 or blank_inside:
         return [rng.choice([b"", *SEPARATOR_CHOICES]) + parameter + rng.choice([b"", *SEPARATOR_CHOICES])
                 if rng.random() < 0.05 else parameter for parameter in parameters]
     line = b"".join(rng.choice(SEPARATOR_CHOICES) + parameter for parameter in parameters)
@@ -329,9 +333,10 @@ class CheckerCase:
             return
         self.contents[role] = None
         if kind < 0.7:
+            # First in the name, so that the lookup reaches it in the working folder.
             long_component = b"L" * rng.choice([256, 300])
             self.names[role] = rng.choice([long_component + b"/" + self.names[role],
-                                           self.names[role] + long_component])
+                                           os.path.basename(self.names[role]) + long_component])
         else:
             plain = b"plain%d" % role
             self.other_steps.append(("file", plain, b"1 2\n", 0o644, False))
@@ -531,6 +536,11 @@ class CheckerCase:
         untouched; its findings are kept apart, as one fault."""
         return "result-names-a-checked-file" if self.result.kind == CHECKED else kind
 
+    def fails_before_emptying(self):
+        """Whether the run fails before start-up empties an earlier result file."""
+        return self.is_usage_failure() or \
+            (self.has_result_file() and self.result.kind == OTHER_DATA)
+
     def is_usage_failure(self):
         files = self.file_parameters()
         return files is None or len(files) not in (3, 4)
@@ -690,9 +700,12 @@ class CheckerCase:
             findings.append(Finding("interrupt", "the keyboard interrupt ended the program by "
                                                  "its default action after start-up had begun"))
         elif run.signal_reached_it and run.exit_code not in self.interrupt_ends() \
-                and not (inherited == IGNORED and not started):
+                and not (inherited == IGNORED and not started) \
+                and not (signal_number == signal.SIGINT and self.fails_before_emptying()
+                         and run.exit_code == model.FAIL):
             # A keyboard interrupt inherited ignored is lost when it comes before the handler;
-            # inherited blocked, it waits until the program unblocks it.
+            # inherited blocked, it waits until the program unblocks it. It is held back until
+            # an earlier result file is emptied: a failure that comes before may end the run.
             findings.append(Finding("interrupt", f"signal {signal_number}, inherited {inherited}, "
                                                  "reached the running program, which ended with "
                                                  f"exit code {run.exit_code}"))

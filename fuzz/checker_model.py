@@ -212,8 +212,9 @@ def parameters_of(arguments):
 
 
 def has_too_long_component(name):
-    """Whether opening the name fails with ENAMETOOLONG."""
-    return any(len(component) > LONGEST_NAME_COMPONENT for component in name.split(b"/"))
+    """Whether opening the name fails with ENAMETOOLONG: its first component, looked up in the
+    working folder, is too long. (A later one is reached only through folders that are there.)"""
+    return len(name.split(b"/")[0]) > LONGEST_NAME_COMPONENT
 
 
 def fails_to_open(contents, name):
