@@ -1,11 +1,19 @@
-"""checker on generated files, command lines, result files and interrupts, held against its rules
-as a harness sees them.
+"""checker on generated files, command lines, result files, limits and interrupts, held against
+its rules as a harness sees them.
 
 Every run must end with exit code 0, 1, 2 or 5 (or 255 after a keyboard interrupt, or by the
-signal after SIGTERM or SIGHUP), write nothing on standard output, and leave every file but the
-result file byte for byte as it was. A signal that reached the program while it was still running
-must end it so, unless it was a keyboard interrupt inherited ignored that came before the handler. Where the verdict can be told for certain (checker_model)
-the exit code and the result file's bytes must be exactly that verdict's.
+signal after SIGTERM or SIGHUP; never by SIGXFSZ, past a limit on the size of files), write
+nothing on standard output, and leave every file but the result file byte for byte as it was. A
+signal that reached the program while it was still running must end it so, unless it was a
+keyboard interrupt inherited ignored that came before the handler, or one held back by a failure
+that came before the result file was emptied. Where the verdict can be told for certain
+(checker_model) the exit code and the result file's bytes must be exactly that verdict's; with
+few open files allowed, any open may fail, so a failure is accepted as well.
+
+Two or more arguments of which one does not split into exactly one parameter (empty, blank, or
+with a separator inside) are the usage failure, with nothing opened or written. Only an output
+that is not there is the contestant's; one that cannot be opened for another reason (a link
+loop, a name too long, too many open files) is a failure of the check.
 
 The result file may already exist, often holding an earlier run's verdict. Whatever the run's
 end, no earlier verdict may be read from it afterwards:
@@ -13,13 +21,17 @@ end, no earlier verdict may be read from it afterwards:
   file with more than one hard link, a directory, or a name ending in a slash is never written or
   removed, and the run fails with the message that it cannot be written (unless a failure of the
   check came first);
+- a regular file of one link that holds anything but the checker's own three lines or a start of
+  them is never touched, and the run fails with that message before any checked file is opened;
 - a result name that leads where a missing checked file would be may be written or refused, but
   a refusal leaves no file there;
 - a regular result file of one link is emptied at start-up, before any checked file is opened;
 - after a verdict it holds exactly the three lines; after a failure it is gone; after an
   interrupt it is absent, empty or this run's complete verdict. An earlier file left untouched
-  is accepted only after an interrupt that came before start-up, as seen when it was sent: no
-  checked file open yet.
+  is accepted only after an interrupt that came before start-up, as seen when it was sent (no
+  checked file open yet), and never after the program's own end on a keyboard interrupt, which
+  waits until the file is emptied; or after a failure with few open files allowed, when the file
+  could not be read to tell what it holds.
 """
 
 import os
@@ -171,10 +183,16 @@ def arguments_for(rng, parameters):
     blank_inside = any(len(model.split_command_line([parameter])) != 1
                        for parameter in parameters)
     if rng.random() < 0.9 or blank_inside:
-        return [rng.choice([b"", *SEPARATOR_CHOICES]) + parameter + rng.choice([b"", *SEPARATOR_CHOICES])
-                if rng.random() < 0.05 else parameter for parameter in parameters]
+        return [padded(rng, parameter) if rng.random() < 0.05 else parameter
+                for parameter in parameters]
     line = b"".join(rng.choice(SEPARATOR_CHOICES) + parameter for parameter in parameters)
     return [line[rng.randint(0, 1):] + rng.choice([b"", *SEPARATOR_CHOICES])]
+
+
+def padded(rng, parameter):
+    """The parameter with separators before or after it, which leave it one parameter."""
+    return rng.choice([b"", *SEPARATOR_CHOICES]) + parameter + \
+        rng.choice([b"", *SEPARATOR_CHOICES])
 
 
 def with_blanks(rng, arguments):
@@ -861,6 +879,16 @@ class CheckerCase:
                          'echo "exit code $?"\n')
         os.chmod(os.path.join(folder, "replay"), 0o755)
 
+    def replayed_limits(self):
+        """The limits the run had, and at a small limit on open files no leak check, which would
+        need descriptors of its own. SIGXFSZ is at its default unless the shell ignores it."""
+        options = {resource.RLIMIT_FSIZE: "--fsize", resource.RLIMIT_NOFILE: "--nofile"}
+        limits = "".join(f"{options[limit]}={soft}: " for limit, soft in self.limits.items())
+        if not limits:
+            return ""
+        leaks = "ASAN_OPTIONS=detect_leaks=0 " if self.limits_open_files() else ""
+        return f"{leaks}prlimit {limits}"
+
     def replay_note(self):
         if self.interrupt is None:
             return ""
@@ -870,7 +898,9 @@ class CheckerCase:
                 "ignore it, not block it).\n")
 
     def replayed_command(self, arguments):
-        command = f'"$checker" {arguments}'
+        command = f'{self.replayed_limits()}"$checker" {arguments}'
+        if self.console_to_file:
+            command += ' 2> "$copy-console"'  # a regular file, apart from the case's files
         if self.result.kind == SPECIAL:
             command = f"exec 3<>{shlex.quote(os.fsdecode(self.result_name))}; {command}"
         if self.interrupt is None:

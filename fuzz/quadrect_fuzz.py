@@ -214,8 +214,8 @@ class QuadrectCase:
         if limited:
             # What got into the file is the start of the report, no longer than the limit.
             if len(run.stdout) > self.file_size_limit or not expected.startswith(run.stdout):
-                outcome.findings.append(Finding("report", f"over the file size limit "
-                                                          f"{self.file_size_limit}: {run.stdout!r}"))
+                outcome.findings.append(Finding(
+                    "report", f"past the file size limit {self.file_size_limit}: {run.stdout!r}"))
             return outcome
         if run.stderr:
             outcome.findings.append(Finding("standard-error", "something on standard error"))
