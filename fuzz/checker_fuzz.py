@@ -283,7 +283,7 @@ class CheckerCase:
             # A name with a trailing slash cannot be opened as a file, yet it names one.
             if rng.random() < 0.03 and self.contents[role] is not model.DIRECTORY:
                 self.names[role] += b"/"
-            elif rng.random() < 0.03 and self.names.count(self.names[role]) == 1:
+            elif rng.random() < 0.03 and self.has_a_file_of_its_own(role):
                 self.choose_unopenable(rng, role)
         if rng.random() < 0.03:
             role = rng.randrange(3)
@@ -341,6 +341,10 @@ class CheckerCase:
     def earlier_file(self, rng, name):
         mode = rng.choice([0o644] * 5 + [0o600, 0o444, 0o000])
         return ("file", name, self.earlier_contents(rng), mode, True)
+
+    def has_a_file_of_its_own(self, role):
+        plain_names = [without_trailing_slashes(name) for name in self.names]
+        return plain_names.count(plain_names[role]) == 1
 
     def choose_unopenable(self, rng, role):
         """A checked file that cannot be opened: a link that leads to itself, a name with a
