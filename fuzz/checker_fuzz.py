@@ -197,10 +197,10 @@ def padded(rng, parameter):
 
 def with_blanks(rng, arguments):
     """The arguments with one that does not split into exactly one parameter: two run together,
-    or an empty or blank one put in."""
+    or an empty or blank one put in. Two or more arguments are left, or else the one would be
+    split as a whole command line."""
     arguments = list(arguments)
-    joinable = len(arguments) >= 3 or (len(arguments) == 2 and rng.random() < 0.5)
-    if joinable:
+    if len(arguments) >= 3 and rng.random() < 0.7:
         at = rng.randrange(len(arguments) - 1)
         arguments[at:at + 2] = [arguments[at] + rng.choice(SEPARATOR_CHOICES) + arguments[at + 1]]
     else:
