@@ -68,6 +68,7 @@ RESULT_FILE_FORM = re.compile(
 RESULT_FILE_PARTS = [b".Result Number = ", "number", b"\r\n.Result Description = ", "text",
                      b"\r\n.Check Comments = ", "text", b"\r\n"]
 LONGEST_VALUE = 255
+VALUE = re.compile(rb"[^\r\n]*")
 NUMBER_START = re.compile(rb"-?[0-9]*")
 OWN, OTHER, UNTOLD = "own", "other", "untold"
 
@@ -119,20 +120,22 @@ def result_file_form(contents):
         rest = contents[position:]
         if isinstance(part, bytes):
             if not rest.startswith(part):
-                return OWN if part.startswith(rest) and not untold else (
-                    UNTOLD if part.startswith(rest) else OTHER)
+                if not part.startswith(rest):
+                    return OTHER
+                break  # it ends within this text
             position += len(part)
             continue
-        value = re.match(rb"[^\r\n]*", rest).group()
+        value = VALUE.match(rest).group()
         if len(value) > LONGEST_VALUE or (part == "number" and
                                           NUMBER_START.fullmatch(value) is None):
             return OTHER
         if len(value) == len(rest):
-            return UNTOLD if untold else OWN  # it ends within the value
+            break  # it ends within the value
         untold |= part == "number" and value in (b"", b"-")
         position += len(value)
-    if position != len(contents):
-        return OTHER
+    else:
+        if position != len(contents):
+            return OTHER  # more after the three lines
     return UNTOLD if untold else OWN
 
 
