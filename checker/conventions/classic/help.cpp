@@ -15,6 +15,8 @@ constexpr std::string_view kUsage =
     "in it must each lie within 0.02 of the answer's. The verdict is shown on standard\n"
     "error, or written to the result file when one is named; a failure of the check is\n"
     "always shown. All three checked files must be writable; the input file is not read.\n"
+    "A name with a blank or a control character, or an empty argument, fails the call, and\n"
+    "a result file that holds anything but an earlier result is left as it is.\n"
     "\n"
     "Options:\n"
     "  --help     show this text and exit (alone, instead of the files)\n"

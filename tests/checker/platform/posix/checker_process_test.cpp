@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -154,22 +155,81 @@ TEST(CheckerRun, InterruptOrKillLeavesNoEarlierVerdict) {
 }
 
 // An interrupt that is already pending when the checker starts, held back by a blocked mask the
-// checker inherits, ends the run with 255 as soon as the handler is in place: the checker lets the
-// interrupt through only then, ahead of anything else it does.
-TEST(CheckerRun, InterruptPendingAtStartEndsTheRunWith255) {
-  TemporaryDirectory directory;
-  WriteOutputAndAnswer(directory);
-  const ChildResult run = RunDetached([&] {
-    sigset_t interrupt;
-    sigemptyset(&interrupt);
-    sigaddset(&interrupt, SIGINT);
-    if (sigprocmask(SIG_BLOCK, &interrupt, nullptr) != 0 || raise(SIGINT) != 0) _exit(114);
-    ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
+// checker inherits, ends the run with 255 once the earlier verdict is gone: the checker holds the
+// interrupt back until it has emptied the result file, and no later.
+TEST(CheckerRun, InterruptPendingAtStartEndsTheRunWith255AndNoEarlierVerdict) {
+  for (const bool earlier : {false, true}) {
+    TemporaryDirectory directory;
+    WriteOutputAndAnswer(directory);
+    if (earlier) directory.Write("res", kEarlierWrongAnswer);
+    const ChildResult run = RunDetached([&] {
+      sigset_t interrupt;
+      sigemptyset(&interrupt);
+      sigaddset(&interrupt, SIGINT);
+      if (sigprocmask(SIG_BLOCK, &interrupt, nullptr) != 0 || raise(SIGINT) != 0) _exit(114);
+      ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
+    });
+    EXPECT_EQ(run.exit_code, 255);
+    EXPECT_EQ(run.console, "");
+    std::string result;
+    EXPECT_EQ(directory.Read("res", result), earlier);
+    EXPECT_EQ(result, "");
+  }
+}
+
+// Runs the checker with the file size limit at limit bytes and SIGXFSZ at its default, as a judge
+// that limits file sizes leaves it, its console appended to the file "log" as a judge keeps one.
+ChildResult RunWithFileSizeLimit(const TemporaryDirectory& directory, rlim_t limit,
+                                 const std::vector<std::string>& arguments) {
+  return RunDetached([&] {
+    const std::string log = directory.path() + "/log";
+    const int console = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const rlimit size{limit, limit};
+    if (console < 0 || dup2(console, STDERR_FILENO) < 0 || setrlimit(RLIMIT_FSIZE, &size) != 0) {
+      _exit(114);
+    }
+    signal(SIGXFSZ, SIG_DFL);
+    ExecChecker(directory.path(), "checker", arguments);
   });
-  EXPECT_EQ(run.exit_code, 255);
-  EXPECT_EQ(run.console, "");
-  std::string result;
-  EXPECT_FALSE(directory.Read("res", result)) << result;
+}
+
+// A console log past the limit loses the text, not the verdict.
+TEST(CheckerRun, ConsolePastTheFileSizeLimitLeavesTheVerdict) {
+  TemporaryDirectory directory;
+  directory.Write("out", "9 9");
+  directory.Write("ans", "3 4");
+  const ChildResult run = RunWithFileSizeLimit(directory, 1, kThreeFiles);
+  EXPECT_EQ(run.exit_code, 1);
+}
+
+// Runs the checker with at most limit open descriptors: the three standard ones and limit - 3 more,
+// none of which it inherits open.
+ChildResult RunWithOpenFileLimit(const TemporaryDirectory& directory, rlim_t limit,
+                                 const std::vector<std::string>& arguments) {
+  return RunDetached([&] {
+    for (int descriptor = 3; descriptor < 1024; ++descriptor) close(descriptor);
+    const rlimit files{limit, limit};
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0) _exit(114);
+    ExecChecker(directory.path(), "checker", arguments);
+  });
+}
+
+// An output that the checker cannot open for want of descriptors is there all the same: the
+// failure is the judge's set-up, not a presentation error that a result file would carry as a
+// verdict. No descriptor is left for the files (an earlier result file, emptied at start-up, takes
+// the last one); the input, which is never read, passes unnoticed as a missing one does.
+TEST(CheckerRun, OutputBeyondTheOpenFileLimitIsAFailure) {
+  for (const bool earlier : {false, true}) {
+    TemporaryDirectory directory;
+    WriteOutputAndAnswer(directory);
+    if (earlier) directory.Write("res", kEarlierWrongAnswer);
+    const ChildResult run = RunWithOpenFileLimit(directory, earlier ? 4 : 3,
+                                                 {"in", "out", "ans", "res"});
+    EXPECT_EQ(run.exit_code, 5);
+    EXPECT_EQ(run.console, Failure(kOpenError + "out"));
+    std::string result;
+    EXPECT_FALSE(directory.Read("res", result)) << result;
+  }
 }
 
 // The jury's files are read-only in the judges of the other conventions, and the checker runs

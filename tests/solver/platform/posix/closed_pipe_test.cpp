@@ -1,7 +1,13 @@
-// quadrect writing into a pipe that no one reads, as a POSIX process.
+// quadrect writing into a pipe that no one reads, or into a file past the file size limit, as a
+// POSIX process.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +35,27 @@ TEST(closed_pipe, AsStandardOutputLeavesTheExitStatus0) {
         ExecProgram(quadrect_path(), {quadrect_path()});
       },
       "1 2\n2 3\n3 4\n4 5\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.standard_error, "");
+}
+
+// A judge that limits the size of files lets the write fail; SIGXFSZ, which would end the process,
+// is inherited at its default, so that only the solver's own ignoring of it keeps the status 0.
+TEST(file_size_limit, OnStandardOutputLeavesTheExitStatus0) {
+  char name[] = "/tmp/quadrect-output-XXXXXX";
+  const int output = mkstemp(name);
+  ASSERT_GE(output, 0);
+  const ProcessRun run = RunInChild(
+      [output] {
+        const rlimit nothing{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &nothing) != 0) _exit(114);
+        dup2(output, STDOUT_FILENO);
+        signal(SIGXFSZ, SIG_DFL);
+        ExecProgram(quadrect_path(), {quadrect_path()});
+      },
+      "1 2\n2 3\n3 4\n4 5\n");
+  close(output);
+  unlink(name);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.standard_error, "");
 }
