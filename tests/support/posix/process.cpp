@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -122,4 +123,21 @@ void ExecProgram(const std::string& program, const std::vector<std::string>& arg
   const std::vector<char*> entries = NullTerminated(environment);
   execve(program.c_str(), arguments.data(), entries.data());
   _exit(kCannotStartTheProgram);
+}
+
+// An emulator shows the guest its own program as /proc/self/exe, but the host's processors in
+// /proc/cpuinfo: an x86 vendor seen by a program built for another processor.
+std::string WhyDescriptorsAreNotTheProgramsOwn() {
+#if defined(__x86_64__) || defined(__i386__)
+  return {};
+#else
+  std::ifstream processors("/proc/cpuinfo");
+  for (std::string line; std::getline(processors, line);) {
+    if (line.rfind("vendor_id", 0) == 0) {
+      return "runs under an emulator of its processor (the host's shows in /proc/cpuinfo), which "
+             "holds descriptors of its own in every program";
+    }
+  }
+  return {};
+#endif
 }
