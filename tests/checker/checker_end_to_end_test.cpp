@@ -164,19 +164,19 @@ std::vector<Row> Rows() {
        Failure(kUnexpectedEnd + " (ans)")},
 
       // A result file that holds anything but a verdict, or the start of one, is never touched.
-      {"result_file_holding_other_data_kept",
+      {"result_file_with_other_data_kept",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", "3 4\n"}},
        kWithResult,
        5,
        "3 4\n",
        Failure(kCannotWriteResult + "res")},
-      {"result_file_holding_a_verdict_and_more_kept",
+      {"result_file_with_a_verdict_and_more_kept",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", kEarlierVerdict + "3 4"}},
        kWithResult,
        5,
        kEarlierVerdict + "3 4",
        Failure(kCannotWriteResult + "res")},
-      {"result_file_holding_a_changed_verdict_kept",
+      {"result_file_with_a_changed_verdict_kept",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", "x" + kEarlierVerdict.substr(1)}},
        kWithResult,
        5,
@@ -749,7 +749,7 @@ std::optional<Verdict> ExpectedVerdict(const Row& row, const ConventionCodes& co
   return VerdictOf(row.exit_code, row.result);
 }
 
-TEST_P(CheckerRun, GivesTheSameVerdictInEveryConvention) {
+TEST_P(CheckerRun, InEveryConvention) {
   const Row& row = GetParam();
   const std::string unavailable = WhyNotRunnableHere(row.arguments, FileNames(row.files));
   if (!unavailable.empty()) GTEST_SKIP() << unavailable;
