@@ -322,6 +322,13 @@ std::vector<TestlibCase> TestlibCases() {
        0,
        "ok accepted\n",
        "accepted"},
+      // An empty name is a name of no file, not standard input.
+      {"empty_output_name_is_a_missing_file",
+       kAcceptedFiles,
+       {"in", "", "ans"},
+       2,
+       "wrong output format " + kMissingFile + " (file  is missing)\n",
+       {}},
       {"result_file_that_is_the_answer_stays",
        {{"in", ""}, {"out", "3 4"}, {"res", "3 4"}},
        {"in", "out", "res", "res"},
