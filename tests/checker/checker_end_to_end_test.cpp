@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "cms_reading.h"
 #include "expected_texts.h"
 
 namespace {
@@ -686,6 +687,11 @@ struct ConventionCodes {
 
 const ConventionCodes kIcpc{"checker-icpc", {42, 43, 43, 1}};
 const ConventionCodes kTestlib{"checker-testlib", {0, 1, 2, 3}};
+// CMS reads the verdict from standard output and standard error, and a failure from the exit status.
+const ConventionCodes kCms{"checker-cms", {0, 0, 0, 1}};
+const std::array<std::string, 4> kCmsSummaries = {
+    "outcome 1: translate:success", "outcome 0: translate:wrong", "outcome 0: translate:wrong",
+    "failed: exit status 1"};
 
 std::optional<Verdict> VerdictOf(int checker_exit_code, const std::optional<std::string>& result) {
   if (checker_exit_code == 5) return Verdict::kFailure;
@@ -723,6 +729,11 @@ const std::map<std::string, Elsewhere> kElsewhere = {
     {"earlier_longer_verdict_replaced_whole", {Verdict::kAccepted, Verdict::kFailure}},
     {"interrupted_earlier_verdict_replaced", {Verdict::kWrongAnswer, Verdict::kFailure}},
 };
+// checker-cms names its files as checker-testlib does, but takes no result file.
+const std::map<std::string, Verdict> kCmsWithoutResultFile = {
+    {"earlier_longer_verdict_replaced_whole", Verdict::kAccepted},
+    {"interrupted_earlier_verdict_replaced", Verdict::kWrongAnswer},
+};
 
 // The rows on how checker splits its command line are its own; so, for the validator, which has
 // no result file, are those whose verdict the result file decides.
@@ -732,7 +743,7 @@ bool CarriesOver(const Row& row, const ConventionCodes& convention) {
   }
   const bool decided_by_result_file = row.console.find(kCannotWriteResult) != std::string::npos;
   return row.argv0 == "checker" && (row.arguments.size() == 3 || row.arguments.size() == 4) &&
-         !(&convention == &kIcpc && decided_by_result_file);
+         !((&convention == &kIcpc || &convention == &kCms) && decided_by_result_file);
 }
 
 int ExpectedExitCode(const ConventionCodes& convention, Verdict verdict) {
@@ -742,6 +753,8 @@ int ExpectedExitCode(const ConventionCodes& convention, Verdict verdict) {
 // The verdict a row must get from the convention, or nullopt where the row does not carry over.
 std::optional<Verdict> ExpectedVerdict(const Row& row, const ConventionCodes& convention) {
   if (!CarriesOver(row, convention)) return std::nullopt;
+  const auto own = kCmsWithoutResultFile.find(row.name);
+  if (&convention == &kCms && own != kCmsWithoutResultFile.end()) return own->second;
   const auto differs = kElsewhere.find(row.name);
   if (differs != kElsewhere.end()) {
     return &convention == &kIcpc ? differs->second.icpc : differs->second.testlib;
@@ -753,7 +766,7 @@ TEST_P(CheckerRun, GivesTheSameVerdictInEveryConvention) {
   const Row& row = GetParam();
   const std::string unavailable = WhyNotRunnableHere(row.arguments, FileNames(row.files));
   if (!unavailable.empty()) GTEST_SKIP() << unavailable;
-  for (const ConventionCodes* convention : {&kIcpc, &kTestlib}) {
+  for (const ConventionCodes* convention : {&kIcpc, &kTestlib, &kCms}) {
     const std::optional<Verdict> expected = ExpectedVerdict(row, *convention);
     if (!expected) continue;
     TemporaryDirectory directory;
@@ -761,12 +774,18 @@ TEST_P(CheckerRun, GivesTheSameVerdictInEveryConvention) {
     directory.Write("feedback/.made", "");
     const std::vector<std::string>& a = row.arguments;
     const ChildResult run =
-        convention == &kIcpc ? RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
-                                          directory.path(), {a[0], a[2], "feedback/"}, a[1])
-                             : RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
-                                          directory.path(), a, "");
+        convention == &kIcpc  ? RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
+                                           directory.path(), {a[0], a[2], "feedback/"}, a[1])
+        : convention == &kCms ? RunProgram(ProgramPath("CHECKER_CMS_PATH", CHECKER_CMS_PATH),
+                                           directory.path(), {a[0], a[2], a[1]}, "")
+                              : RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
+                                           directory.path(), a, "");
     EXPECT_EQ(run.exit_code, ExpectedExitCode(*convention, *expected)) << convention->name;
-    EXPECT_EQ(run.standard_output, "") << convention->name;
+    if (convention == &kCms) {
+      EXPECT_EQ(Summary(ReadAsCms(run)), kCmsSummaries[static_cast<std::size_t>(*expected)]);
+    } else {
+      EXPECT_EQ(run.standard_output, "") << convention->name;
+    }
     RecordInTranscript(convention->name + ":" + row.name, run, nullptr);
   }
 }
