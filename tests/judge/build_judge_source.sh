@@ -5,7 +5,8 @@
 #   build_judge_source.sh LINE SOURCE PROGRAM TESTS VARIABLE FILTER
 #
 # LINE: domjudge (g++ -x c++ -Wall -O2 -static -pipe), problemtools (g++ -g -O2 -std=gnu++23
-# -static, with -Wall) or clang (clang++ -std=c++17 -O2, with -Wall). Any output of the compiler,
+# -static, with -Wall), cms (CMS's Polygon loader: g++ -x c++ -O2 -static -DCMS, as it is) or clang
+# (clang++ -std=c++17 -O2, with -Wall). Any output of the compiler,
 # a warning too, fails the test. A missing compiler, or one that cannot build a program with these
 # options here (no static C library, say), skips it with exit code 77. The gtest binary TESTS then
 # runs the suites of FILTER with the environment variable VARIABLE naming PROGRAM.
@@ -15,6 +16,7 @@ line=$1 source=$2 program=$3 tests=$4 variable=$5 filter=$6
 case $line in
   domjudge) compiler=g++ options=(-x c++ -Wall -O2 -static -pipe) ;;
   problemtools) compiler=g++ options=(-g -O2 -std=gnu++23 -static -Wall) ;;
+  cms) compiler=g++ options=(-x c++ -O2 -static -DCMS) ;;
   clang) compiler=clang++ options=(-std=c++17 -O2 -Wall) ;;
   *) echo "FAIL: unknown compile line $line"; exit 1 ;;
 esac
