@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,6 +264,80 @@ TEST(CmsReading, RefusesWhatCmsRefuses) {
   const CmsEvaluation read = ReadAsCms({0, "translate:wrong\nADMIN_MESSAGE: a\tб\xC3\x80\n", "0"});
   EXPECT_EQ(read.failure, "");
   EXPECT_EQ(read.admin_messages, std::vector<std::string>{"a\tб\xC3\x80"});
+}
+
+// The example task's folder, made by the target cms-task; empty where the build makes none.
+const std::string kTaskDirectory = CMS_TASK_DIR;
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The value of a "key: value" line of task.yaml, or empty.
+std::string YamlValue(const std::string& yaml, const std::string& key) {
+  const std::size_t start = ("\n" + yaml).find("\n" + key + ": ");
+  if (start == std::string::npos) return {};
+  const std::size_t value = start + key.size() + 2;
+  return yaml.substr(value, yaml.find('\n', value) - value);
+}
+
+int TestCount() {
+  return std::stoi("0" + YamlValue(FileText(kTaskDirectory + "/task.yaml"), "n_input"));
+}
+
+std::string TestFile(const std::string& kind, int number) {
+  return kTaskDirectory + "/" + kind + "/" + kind + std::to_string(number) + ".txt";
+}
+
+TEST(CmsTask, HoldsWhatTheItalyYamlLoaderReads) {
+  if (kTaskDirectory.empty()) GTEST_SKIP() << "the build makes the CMS task for Linux only";
+  const std::string yaml = FileText(kTaskDirectory + "/task.yaml");
+  for (const char* key : {"name", "title", "time_limit", "memory_limit", "n_input"}) {
+    EXPECT_NE(YamlValue(yaml, key), "") << key;
+  }
+  EXPECT_EQ(YamlValue(yaml, "name"), "roadtrip");
+  const int count = TestCount();
+  EXPECT_GT(count, 2);
+  for (int number = 0; number < count; ++number) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(TestFile("input", number))) << number;
+    EXPECT_TRUE(std::filesystem::is_regular_file(TestFile("output", number))) << number;
+  }
+  EXPECT_FALSE(std::filesystem::exists(TestFile("input", count)));
+  EXPECT_EQ(FileText(kTaskDirectory + "/statement/statement.pdf").substr(0, 5), "%PDF-");
+  const auto checker = std::filesystem::status(kTaskDirectory + "/check/checker");
+  EXPECT_NE(checker.permissions() & std::filesystem::perms::others_exec,
+            std::filesystem::perms::none);
+}
+
+// Each test of the task as CMS judges it with the task's own checker: its correct output is
+// accepted, an output off by far is wrong, and a correct output that is no number fails the
+// evaluation.
+TEST(CmsTask, JudgesEveryTestAsCmsDoes) {
+  if (kTaskDirectory.empty()) GTEST_SKIP() << "the build makes the CMS task for Linux only";
+  const std::string checker = kTaskDirectory + "/check/checker";
+  for (int number = 0; number < TestCount(); ++number) {
+    const std::string correct = FileText(TestFile("output", number));
+    const std::vector<std::pair<std::string, std::string>> outputs = {
+        {correct, "outcome 1: translate:success"},
+        {"9999 9999\n", "outcome 0: translate:wrong"},
+    };
+    for (const auto& [user, summary] : outputs) {
+      TemporaryDirectory directory;
+      directory.Write("input.txt", FileText(TestFile("input", number)));
+      directory.Write("correct_output.txt", correct);
+      directory.Write("user_output.txt", user);
+      const ChildResult run = RunInCmsSandbox(checker, directory.path(), kCmsFiles);
+      if (run.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
+      EXPECT_EQ(Summary(ReadAsCms(run)), summary) << number << ": " << run.console;
+    }
+  }
+  TemporaryDirectory directory;
+  for (const auto& [name, contents] : WithOutputs("12.5 km", "12.5 3.75")) {
+    directory.Write(name, contents);
+  }
+  const ChildResult run = RunInCmsSandbox(checker, directory.path(), kCmsFiles);
+  EXPECT_EQ(Summary(ReadAsCms(run)), "failed: exit status 1");
 }
 
 TEST(CmsInformation, GivesTheCallFormEveryExitCodeAndTheVersion) {
