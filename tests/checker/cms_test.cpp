@@ -151,10 +151,10 @@ std::vector<CmsCase> CmsCases() {
        NotARealLines("\\\\xC2\\\\")},
       {"name_outside_the_allowed_characters",
        WithOutputs("1 1", "1 1"),
-       {"input.txt", "correct_output.txt", "out\u00A0é.txt"},
+       {"input.txt", "correct_output.txt", "out\u00A0.txt"},
        0,
        "0.0\n",
-       PresentationErrorLines(kMissingFile + "out\\xC2\\xA0é.txt (file out\\xC2\\xA0é.txt is missing)")},
+       PresentationErrorLines(kMissingFile + "out\\xC2\\xA0.txt (file out\\xC2\\xA0.txt is missing)")},
 
       // A failure of the check: no outcome, the reason on standard error.
       {"bad_correct_output",
