@@ -687,7 +687,7 @@ struct ConventionCodes {
 
 const ConventionCodes kIcpc{"checker-icpc", {42, 43, 43, 1}};
 const ConventionCodes kTestlib{"checker-testlib", {0, 1, 2, 3}};
-// CMS reads the verdict from standard output and standard error, and a failure from the exit status.
+// CMS reads the verdict from standard output and standard error, a failure from the exit status.
 const ConventionCodes kCms{"checker-cms", {0, 0, 0, 1}};
 const std::array<std::string, 4> kCmsSummaries = {
     "outcome 1: translate:success", "outcome 0: translate:wrong", "outcome 0: translate:wrong",
@@ -774,12 +774,13 @@ TEST_P(CheckerRun, GivesTheSameVerdictInEveryConvention) {
     directory.Write("feedback/.made", "");
     const std::vector<std::string>& a = row.arguments;
     const ChildResult run =
-        convention == &kIcpc  ? RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
-                                           directory.path(), {a[0], a[2], "feedback/"}, a[1])
-        : convention == &kCms ? RunProgram(ProgramPath("CHECKER_CMS_PATH", CHECKER_CMS_PATH),
-                                           directory.path(), {a[0], a[2], a[1]}, "")
-                              : RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
-                                           directory.path(), a, "");
+        convention == &kIcpc ? RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
+                                          directory.path(), {a[0], a[2], "feedback/"}, a[1])
+        : convention == &kCms
+            ? RunProgram(ProgramPath("CHECKER_CMS_PATH", CHECKER_CMS_PATH), directory.path(),
+                         {a[0], a[2], a[1]}, "")
+            : RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
+                         directory.path(), a, "");
     EXPECT_EQ(run.exit_code, ExpectedExitCode(*convention, *expected)) << convention->name;
     if (convention == &kCms) {
       EXPECT_EQ(Summary(ReadAsCms(run)), kCmsSummaries[static_cast<std::size_t>(*expected)]);

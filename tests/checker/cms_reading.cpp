@@ -29,8 +29,7 @@ bool TakeUtf8Character(std::string_view& text, std::uint32_t& character) {
     if ((byte(i) & 0xC0) != 0x80) return false;
     character = character << 6 | (byte(i) & 0x3Fu);
   }
-  if (character < smallest || (character >= 0xD800 && character < 0xE000) ||
-      character > 0x10FFFF) {
+  if (character < smallest || (character >= 0xD800 && character < 0xE000) || character > 0x10FFFF) {
     return false;
   }
   text.remove_prefix(length);

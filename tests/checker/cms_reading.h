@@ -10,8 +10,8 @@
 #include "child_process.h"
 
 struct CmsEvaluation {
-  std::string failure;  // why CMS fails the evaluation; empty when it does not
-  double outcome = 0;   // the first line of standard output
+  std::string failure;                      // why CMS fails the evaluation; empty when it does not
+  double outcome = 0;                       // the first line of standard output
   std::string contestant_message;           // the first line of standard error
   std::vector<std::string> admin_messages;  // the text of each "ADMIN_MESSAGE: " line
 };

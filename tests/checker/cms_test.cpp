@@ -45,8 +45,7 @@ std::string AdminLines(const std::vector<std::string>& texts) {
 const std::string kAcceptedLines = "translate:success\n" + AdminLines({"ok (accepted)"});
 
 std::string PresentationErrorLines(const std::string& comment) {
-  return "translate:wrong\n" +
-         AdminLines({kPresentationError + " (wrong output format)", comment});
+  return "translate:wrong\n" + AdminLines({kPresentationError + " (wrong output format)", comment});
 }
 
 // A word that is not a real, as the administrators' line shows it.
@@ -97,11 +96,8 @@ std::vector<CmsCase> CmsCases() {
        0,
        "1.0\n",
        kAcceptedLines},
-      {"wrong_answer_values_for_administrators_only",
-       WithOutputs("12.5 3", "12.52 3"),
-       kCmsFiles,
-       0,
-       "0.0\n",
+      {"wrong_answer_values_for_administrators_only", WithOutputs("12.5 3", "12.52 3"), kCmsFiles,
+       0, "0.0\n",
        "translate:wrong\n" +
            AdminLines({kWrongAnswer + " (wrong answer)",
                        kErrorInDistance + " (the distance is off by more than the tolerance)",
@@ -109,66 +105,37 @@ std::vector<CmsCase> CmsCases() {
                        "distance found: 12.52 (80-bit value 12.5200000000000000004)",
                        "difference: 0.0200000000000000004163, more than the tolerance "
                        "0.0199999999999999999996"})},
-      {"presentation_error_is_wrong_to_the_contestant",
-       WithOutputs("1 1", "1 1 km"),
-       kCmsFiles,
-       0,
-       "0.0\n",
-       PresentationErrorLines(kExtraOutput + " (extra information in the output file)")},
+      {"presentation_error_is_wrong_to_the_contestant", WithOutputs("1 1", "1 1 km"), kCmsFiles, 0,
+       "0.0\n", PresentationErrorLines(kExtraOutput + " (extra information in the output file)")},
 
       // Words that CMS would refuse as they are, and names that it would.
       {"control_bytes_as_the_screen_shows_them",
        WithOutputs("1 1", std::string("\x01\x02\x1B[2J\x7F", 7) + std::string(1, '\0') + " 1"),
-       kCmsFiles,
-       0,
-       "0.0\n",
-       NotARealLines("☺☻←[2J⌂ ")},
+       kCmsFiles, 0, "0.0\n", NotARealLines("☺☻←[2J⌂ ")},
       // Code page 866 shows four bytes as signs of the Latin-1 range, which CMS refuses.
       {"high_bytes_shown_and_the_latin1_signs_written_out",
-       WithOutputs("1 1", Bytes(0x80, 0xFF) + " 1"),
-       kCmsFiles,
-       0,
-       "0.0\n",
+       WithOutputs("1 1", Bytes(0x80, 0xFF) + " 1"), kCmsFiles, 0, "0.0\n",
        NotARealLines(Cp866ToUtf8(Bytes(0x80, 0xF7)) + "\\xC2\\xB0∙\\xC2\\xB7√№\\xC2\\xA4■" +
                      no_break_space)},
-      {"invalid_utf8_shown_byte_by_byte",
-       WithOutputs("1 1", "\xC3\x28\xE2\x82\xF0\x9F 1"),
-       kCmsFiles,
-       0,
-       "0.0\n",
-       NotARealLines(Cp866ToUtf8("\xC3\x28\xE2\x82\xF0\x9F"))},
-      {"percent_signs_as_they_are",
-       WithOutputs("1 1", "%s%d%n%% 1"),
-       kCmsFiles,
-       0,
-       "0.0\n",
+      {"invalid_utf8_shown_byte_by_byte", WithOutputs("1 1", "\xC3\x28\xE2\x82\xF0\x9F 1"),
+       kCmsFiles, 0, "0.0\n", NotARealLines(Cp866ToUtf8("\xC3\x28\xE2\x82\xF0\x9F"))},
+      {"percent_signs_as_they_are", WithOutputs("1 1", "%s%d%n%% 1"), kCmsFiles, 0, "0.0\n",
        NotARealLines("%s%d%n%%")},
-      {"backslashes_doubled",
-       WithOutputs("1 1", "\\xC2\\ 1"),
-       kCmsFiles,
-       0,
-       "0.0\n",
+      {"backslashes_doubled", WithOutputs("1 1", "\\xC2\\ 1"), kCmsFiles, 0, "0.0\n",
        NotARealLines("\\\\xC2\\\\")},
       {"name_outside_the_allowed_characters",
        WithOutputs("1 1", "1 1"),
        {"input.txt", "correct_output.txt", "out\u00A0.txt"},
        0,
        "0.0\n",
-       PresentationErrorLines(kMissingFile + "out\\xC2\\xA0.txt (file out\\xC2\\xA0.txt is missing)")},
+       PresentationErrorLines(kMissingFile +
+                              "out\\xC2\\xA0.txt (file out\\xC2\\xA0.txt is missing)")},
 
       // A failure of the check: no outcome, the reason on standard error.
-      {"bad_correct_output",
-       WithOutputs("x 1", "1 1"),
-       kCmsFiles,
-       1,
-       "",
+      {"bad_correct_output", WithOutputs("x 1", "1 1"), kCmsFiles, 1, "",
        CorrectOutputNotAReal("x")},
-      {"bad_correct_output_with_a_hostile_word",
-       WithOutputs("\xFF\x01\\% 1", "1 1"),
-       kCmsFiles,
-       1,
-       "",
-       CorrectOutputNotAReal(no_break_space + "☺\\\\%")},
+      {"bad_correct_output_with_a_hostile_word", WithOutputs("\xFF\x01\\% 1", "1 1"), kCmsFiles, 1,
+       "", CorrectOutputNotAReal(no_break_space + "☺\\\\%")},
       {"correct_output_missing",
        {{"input.txt", ""}, {"user_output.txt", "1 1"}},
        kCmsFiles,
