@@ -97,3 +97,7 @@ bool CloseWrittenFile(FileHandle file);
 // Removes the name, a link itself rather than the file it leads to. Whether it worked is of no
 // interest to the checker.
 void RemoveName(const LongString& name);
+
+// Whether the process has a standard input at all. A judge that closed it would have the next file
+// the checker opens take its place, so that file would be read as standard input.
+bool StandardInputIsOpen();

@@ -523,7 +523,7 @@ std::vector<Row> Rows() {
       // The command line.
       {"parameters_split_at_blanks_and_controls",
        OutputAndAnswer("3 4", "3 4"),
-       {" in\t  out \x01 ans\n"},
+       {" in\t  out   ans\t"},
        0,
        {},
        Accepted()},

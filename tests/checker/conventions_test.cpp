@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,37 @@ std::map<std::string, std::string> FilesIn(const TemporaryDirectory& directory,
   return files;
 }
 
+// The files a directory holds afterwards, by name, whatever they are.
+std::set<std::string> NamesIn(const TemporaryDirectory& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Every file is as it was written; nothing beside them has come into being at the top.
+void ExpectFilesAsWritten(const TemporaryDirectory& directory, const Files& files,
+                          std::set<std::string> others) {
+  for (const auto& [name, contents] : files) {
+    std::string now;
+    EXPECT_TRUE(directory.Read(name, now)) << name;
+    EXPECT_EQ(now, contents) << name;
+    others.insert(name.substr(0, name.find('/')));
+  }
+  EXPECT_EQ(NamesIn(directory), others);
+}
+
+// Symbolic links, by name, each to where it leads; false where the system makes none.
+bool MakeLinks(const TemporaryDirectory& directory, const Files& links) {
+  for (const auto& [name, target] : links) {
+    std::error_code error;
+    std::filesystem::create_symlink(target, std::filesystem::path(directory.path()) / name, error);
+    if (error) return false;
+  }
+  return true;
+}
+
 struct ValidatorCase {
   std::string name;
   Files files;
@@ -53,6 +85,8 @@ struct ValidatorCase {
   int exit_code;
   std::map<std::string, std::string> feedback;  // what the directory "feedback" holds afterwards
   std::string standard_error = "";
+  Files links = {};                    // symbolic links made before the run, to where they lead
+  std::string standard_input = "out";  // the file on standard input
 };
 
 void PrintTo(const ValidatorCase& c, std::ostream* out) {
@@ -60,6 +94,8 @@ void PrintTo(const ValidatorCase& c, std::ostream* out) {
 }
 
 const Files kAcceptedFiles = {{"in", ""}, {"out", "3 4\n"}, {"ans", "3 4\n"}};
+const std::string kNotThreeFiles =
+    "the input, the judge answer and the feedback directory must be three different files\n";
 
 std::vector<ValidatorCase> ValidatorCases() {
   return {
@@ -114,27 +150,103 @@ std::vector<ValidatorCase> ValidatorCases() {
        1,
        {},
        "usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>\n"},
+      {"options_end_before_the_files",
+       kAcceptedFiles,
+       {"--", "in", "ans", "feedback"},
+       42,
+       {{"judgemessage.txt", "ok (accepted)\n"}}},
+      // Nothing is written anywhere after a slip in the parameters: the reason is on standard
+      // error only.
+      {"leading_option",
+       kAcceptedFiles,
+       {"-x", "in", "ans", "feedback"},
+       1,
+       {},
+       "checker-icpc takes no options, but was given -x\n"},
+      {"input_given_twice", kAcceptedFiles, {"in", "in", "feedback"}, 1, {}, kNotThreeFiles},
+      {"answer_as_the_feedback_directory",
+       kAcceptedFiles,
+       {"in", "ans", "ans"},
+       1,
+       {},
+       kNotThreeFiles},
+      {"answer_through_another_path_as_the_input",
+       kAcceptedFiles,
+       {"./ans", "ans", "feedback"},
+       1,
+       {},
+       kNotThreeFiles},
+      {"feedback_directory_swapped_with_the_answer",
+       kAcceptedFiles,
+       {"in", "feedback", "ans"},
+       1,
+       {},
+       "the feedback directory is a file, not a directory: ans\n"},
+      {"feedback_directory_swapped_with_the_input",
+       kAcceptedFiles,
+       {"feedback", "ans", "in"},
+       1,
+       {},
+       "the feedback directory is a file, not a directory: in\n"},
+      {"empty_feedback_directory_name",
+       kAcceptedFiles,
+       {"in", "ans", ""},
+       1,
+       {},
+       "the feedback directory's name is empty\n"},
+      // A link in the feedback directory never leads a report into a jury file.
+      {"flag_with_the_error_file_a_link_to_the_answer",
+       kAcceptedFiles,
+       {"in", "ans", "feedback", "float_tolerance", "1e-6"},
+       1,
+       {{"judgeerror.txt", "3 4\n"}},
+       "checker-icpc takes no flags, but was given float_tolerance\n",
+       {{"feedback/judgeerror.txt", "../ans"}},
+       "ans"},
+      {"flag_with_the_error_file_a_link_to_a_missing_input",
+       {{"out", "3 4\n"}, {"ans", "3 4\n"}},
+       {"missing", "ans", "feedback", "x"},
+       1,
+       {{"judgeerror.txt", ""}},
+       "checker-icpc takes no flags, but was given x\n",
+       {{"feedback/judgeerror.txt", "../missing"}}},
+      {"answer_file_that_is_the_error_file",
+       {{"in", ""}, {"out", "3 4\n"}, {"judgeerror.txt", "3 4\n"}},
+       {"in", "judgeerror.txt", ".", "x"},
+       1,
+       {},
+       "checker-icpc takes no flags, but was given x\n"},
+      {"message_file_a_link_to_the_answer",
+       kAcceptedFiles,
+       {"in", "ans", "feedback"},
+       1,
+       {{"judgemessage.txt", "3 4\n"},
+        {"judgeerror.txt", "cannot write feedback/judgemessage.txt\n"}},
+       "",
+       {{"feedback/judgemessage.txt", "../ans"}}},
   };
 }
 
 class ValidatorRun : public testing::TestWithParam<ValidatorCase> {};
 
-// The contestant's output "out" comes on standard input; nothing but the verdict's own file is
-// written into the feedback directory.
+// The contestant's output, "out" unless the case says otherwise, comes on standard input; nothing
+// but the verdict's own file is written into the feedback directory, and nothing anywhere else.
 TEST_P(ValidatorRun, AnswersAsProblemPackageJudgesRead) {
   const ValidatorCase& c = GetParam();
   TemporaryDirectory directory;
   for (const auto& [name, contents] : c.files) directory.Write(name, contents);
   directory.Write("feedback/.made", "");
   std::filesystem::remove(std::filesystem::path(directory.path()) / "feedback" / ".made");
+  if (!MakeLinks(directory, c.links)) GTEST_SKIP() << "no symbolic links can be made here";
 
   const ChildResult run = RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
-                                     directory.path(), c.arguments, "out");
+                                     directory.path(), c.arguments, c.standard_input);
 
   EXPECT_EQ(run.exit_code, c.exit_code);
   EXPECT_EQ(run.console, c.standard_error);
   EXPECT_EQ(run.standard_output, "");
   EXPECT_EQ(FilesIn(directory, "feedback"), c.feedback);
+  ExpectFilesAsWritten(directory, c.files, {"feedback"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValidatorRun, testing::ValuesIn(ValidatorCases()),
@@ -156,6 +268,10 @@ void PrintTo(const TestlibCase& c, std::ostream* out) {
 }
 
 const std::string kXmlStart = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome = \"";
+// A name of 300 bytes after the 22 of the text that names it, the comment cut to 255.
+const std::string kCutName(233, 'o');
+const std::string kTestlibUsage =
+    "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n";
 
 std::vector<TestlibCase> TestlibCases() {
   const std::string wrong = "Error in distance (the distance is off by more than the tolerance): " +
@@ -217,33 +333,152 @@ std::vector<TestlibCase> TestlibCases() {
        kAcceptedFiles,
        {"in", "out", "ans", "res", "-x"},
        3,
-       "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n",
+       kTestlibUsage,
        {}},
       {"too_many_parameters",
        kAcceptedFiles,
        {"in", "out", "ans", "res", "-appes", "more"},
        3,
-       "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n",
+       kTestlibUsage,
        {}},
+      // A mistyped option first is the usage failure, and the answer is never taken for the
+      // result file.
+      {"leading_option", kAcceptedFiles, {"-x", "in", "out", "ans"}, 3, kTestlibUsage, {}},
+      {"appes_first", kAcceptedFiles, {"-appes", "in", "out", "ans"}, 3, kTestlibUsage, {}},
+      {"appes_first_with_two_dashes",
+       kAcceptedFiles,
+       {"--appes", "in", "out", "ans", "res"},
+       3,
+       kTestlibUsage,
+       {}},
+      {"options_end_before_the_files",
+       kAcceptedFiles,
+       {"--", "in", "out", "ans"},
+       0,
+       "ok accepted\n",
+       {}},
+      {"file_whose_name_begins_with_a_dash",
+       {{"-in", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+       {"-in", "out", "ans", "res"},
+       0,
+       "ok accepted\n",
+       "accepted"},
+      {"options_end_before_a_file_whose_name_begins_with_a_dash",
+       {{"-in", ""}, {"out", "3 4"}, {"ans", "3 4"}},
+       {"--", "-in", "out", "ans", "res"},
+       0,
+       "ok accepted\n",
+       "accepted"},
+      // A result file that holds anything but a result of this program's stays as it is.
+      {"result_file_with_jury_data_stays",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", "12.5 3.75\n"}},
+       {"in", "out", "ans", "res"},
+       3,
+       "FAIL " + kCannotWriteResult + "res (cannot create the result file res)\n",
+       "12.5 3.75\n"},
+      {"result_file_with_jury_data_stays_with_appes",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", "3 4"}},
+       {"in", "out", "ans", "res", "-appes"},
+       3,
+       "FAIL " + kCannotWriteResult + "res (cannot create the result file res)\n",
+       "3 4"},
+      {"name_typed_twice_leaves_the_answer",
+       kAcceptedFiles,
+       {"in", "out", "out", "ans"},
+       3,
+       "FAIL " + kCannotWriteResult + "ans (cannot create the result file ans)\n",
+       {}},
+      // Only a missing output is the contestant's: a name that cannot be opened fails the check.
+      {"output_name_too_long",
+       kAcceptedFiles,
+       {"in", std::string(300, 'o'), "ans", "res"},
+       3,
+       "FAIL " + kOpenError + kCutName + " (error opening file " + kCutName + ")\n",
+       kOpenError + kCutName + " (error opening file " + kCutName + ")"},
+      {"earlier_message_is_replaced",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", wrong}},
+       {"in", "out", "ans", "res"},
+       0,
+       "ok accepted\n",
+       "accepted"},
+      {"earlier_xml_cut_short_is_replaced",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", kXmlStart + "wrong-answer\">Err"}},
+       {"in", "out", "ans", "res", "-appes"},
+       0,
+       "ok accepted\n",
+       kXmlStart + "accepted\">accepted</result>"},
   };
 }
 
 class TestlibRun : public testing::TestWithParam<TestlibCase> {};
 
+// Whether the text is one that XML 1.0 allows (UTF-8 of its characters, no noncharacter U+FFFE
+// or U+FFFF, no control but tab and line ends), with no C1 control or bidirectional control,
+// which would show the text otherwise than it is.
+bool IsSafeXmlText(const std::string& text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (at + length > text.size()) return false;
+    char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+      c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
+    }
+    at += length;
+    const bool control =
+        (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c < 0xA0);
+    const bool bidirectional = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+                               c == 0x200E || c == 0x200F || c == 0x061C;
+    if (control || bidirectional || c == 0xFFFE || c == 0xFFFF) return false;
+  }
+  return true;
+}
+
+// The run leaves every file but the result file as it was; a second run over the result file that
+// the first wrote takes it for its own, and ends the same.
 TEST_P(TestlibRun, AnswersAsTestlibJudgesRead) {
   const TestlibCase& c = GetParam();
   TemporaryDirectory directory;
   for (const auto& [name, contents] : c.files) directory.Write(name, contents);
+  const std::string program = ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH);
 
-  const ChildResult run = RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
-                                     directory.path(), c.arguments, "");
+  for (const char* run_name : {"first run", "second run"}) {
+    SCOPED_TRACE(run_name);
+    const ChildResult run = RunProgram(program, directory.path(), c.arguments, "");
 
-  EXPECT_EQ(run.exit_code, c.exit_code);
-  EXPECT_EQ(run.console, c.standard_error);
-  EXPECT_EQ(run.standard_output, "");
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.console, c.standard_error);
+    EXPECT_EQ(run.standard_output, "");
+    std::string result;
+    const bool written = directory.Read("res", result);
+    EXPECT_EQ(written ? std::optional<std::string>(result) : std::nullopt, c.result);
+    EXPECT_TRUE(IsSafeXmlText(result));
+    Files others;
+    for (const auto& file : c.files) {
+      if (file.first != "res") others.push_back(file);
+    }
+    ExpectFilesAsWritten(directory, others,
+                         written ? std::set<std::string>{"res"} : std::set<std::string>{});
+  }
+}
+
+// A name that a judge chose, with a noncharacter, which XML forbids, and a bidirectional
+// override, which would show the text otherwise than it is, is shown safely (as the glyphs of its
+// bytes on POSIX, as the system reads the name on Windows) in the XML and on standard error.
+TEST(TestlibNames, NoncharacterAndOverrideLeaveTheXmlSafe) {
+  TemporaryDirectory directory;
+  for (const auto& [name, contents] : kAcceptedFiles) directory.Write(name, contents);
+  const ChildResult run =
+      RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH), directory.path(),
+                 {"in", "o\uFFFEu\u202Et", "ans", "res", "-appes"}, "");
+
+  EXPECT_EQ(run.exit_code, 2);
   std::string result;
-  const bool written = directory.Read("res", result);
-  EXPECT_EQ(written ? std::optional<std::string>(result) : std::nullopt, c.result);
+  ASSERT_TRUE(directory.Read("res", result));
+  const std::string start = kXmlStart + "presentation-error\">" + kMissingFile + "o";
+  EXPECT_EQ(result.substr(0, start.size()), start);
+  EXPECT_TRUE(IsSafeXmlText(result)) << result;
+  EXPECT_TRUE(IsSafeXmlText(run.console)) << run.console;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TestlibRun, testing::ValuesIn(TestlibCases()),

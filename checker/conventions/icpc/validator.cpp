@@ -8,6 +8,7 @@
 #include "explanation.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
+#include "platform/files.h"
 #include "result_file.h"
 #include "text_in_utf8.h"
 #include "verdict.h"
@@ -27,9 +28,13 @@ LongString FeedbackFile(std::string_view name) {
   return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
 }
 
-// A feedback file that cannot be written leaves its text to standard error.
+// A feedback file that cannot be written leaves its text to standard error, and is removed where
+// the write failed half way (a full disk, say), so that no empty message is left behind.
 bool WriteFeedback(std::string_view name, const std::string& text) {
-  return !feedbackDirectory.empty() && WriteResultFile(FeedbackFile(name), text);
+  if (feedbackDirectory.empty()) return false;
+  if (WriteResultFile(FeedbackFile(name), text)) return true;
+  DiscardResultFile(FeedbackFile(name));
+  return false;
 }
 
 [[noreturn]] void EndWithJudgeError(const std::string& message) {
@@ -47,6 +52,13 @@ constexpr std::string_view kHelp =
     "feedback directory: judgemessage.txt, or judgeerror.txt after a failure of the check.\n"
     "The files may be read-only. No flags are defined: any flag is a failure of the check.\n"
     "\n"
+    "Refused with the reason on standard error, nothing written: a first parameter that begins\n"
+    "with - and names no file (a first -- ends the options), fewer than three names, an empty\n"
+    "feedback directory name, a name given twice (the three must be different files), and a\n"
+    "regular file as the feedback directory (a jury file in its place). A closed standard input\n"
+    "is a failure of the check. No message is ever written into the input or the answer, by a\n"
+    "link or otherwise, and a message file that cannot be written whole is removed again.\n"
+    "\n"
     "Options (each alone, instead of the files):\n"
     "  --help     show this text and exit\n"
     "  --version  show the name and version and exit\n"
@@ -54,9 +66,9 @@ constexpr std::string_view kHelp =
     "Exit status:\n"
     "  42   accepted\n"
     "  43   wrong answer or presentation error\n"
-    "  1    failure of the check itself, such as a bad answer file, a flag or a feedback\n"
-    "       directory that cannot be written, or standard output refusing the text of --help\n"
-    "       or --version\n"
+    "  1    failure of the check itself, such as a bad answer file, a slip in the parameters,\n"
+    "       a flag, a closed standard input, a feedback directory that cannot be written, or\n"
+    "       standard output refusing the text of --help or --version\n"
     "  255  keyboard interrupt\n"
     "\n"
     "The manual is checker-icpc(1): man checker-icpc, or doc/checker-icpc.1.html in the Windows\n"
@@ -67,16 +79,50 @@ constexpr std::string_view kHelp =
 const ProgramInformation kValidatorInformation{
     "checker-icpc", kHelp, "checker-icpc " JUDGE_VERSION "\n", kJudgeErrorExitCode};
 
-void StartValidator(const std::vector<std::string>& arguments) {
-  if (arguments.size() < 4) Finish(rcFail, ShortString(kUsage));
-  feedbackDirectory = arguments[3];
-  if (arguments.size() > 4) {
-    Finish(rcFail, ShortString("checker-icpc takes no flags, but was given ") +
-                       FileNameInCp866(arguments[4]));
+namespace {
+
+// The checks of the parameters before the feedback directory is taken: a refusal ends the run
+// with its reason on standard error only, as there is no feedback directory yet to write it into.
+// Parameters swapped put a jury file, a regular file, where the directory belongs (or the
+// directory twice).
+void CheckParameters(const GivenParameters& parameters) {
+  const std::vector<std::string>& names = parameters.names;
+  if (parameters.startsWithOption) {
+    Finish(rcFail, ShortString("checker-icpc takes no options, but was given ") +
+                       FileNameInCp866(names[0]));
   }
-  NameStream(inputStream, arguments[1], roleInput);
+  if (names.size() < 3) Finish(rcFail, ShortString(kUsage));
+  const std::string& feedback = names[2];
+  if (feedback.empty()) Finish(rcFail, ShortString("the feedback directory's name is empty"));
+  if (NameTheSameFile({names[0], names[1], feedback})) {
+    Finish(rcFail, ShortString("the input, the judge answer and the feedback directory must be "
+                               "three different files"));
+  }
+  if (NamesRegularFile(feedback)) {
+    Finish(rcFail, ShortString("the feedback directory is a file, not a directory: ") +
+                       FileNameInCp866(feedback));
+  }
+}
+
+}  // namespace
+
+// The jury files are named first of all, so that no report of a failure, whatever the order of
+// the parameters, is written into one of them through the feedback directory.
+void StartValidator(const std::vector<std::string>& arguments) {
+  const GivenParameters parameters = ParametersOf(arguments);
+  const std::vector<std::string>& names = parameters.names;
+  NameStream(inputStream, names.size() > 0 ? names[0] : "", roleInput);
   NameStream(outputStream, "", roleOutput);  // standard input
-  NameStream(answerStream, arguments[2], roleAnswer);
+  NameStream(answerStream, names.size() > 1 ? names[1] : "", roleAnswer);
+  CheckParameters(parameters);
+  feedbackDirectory = names[2];
+  if (!StandardInputIsOpen()) {
+    Finish(rcFail, ShortString("standard input, the contestant's output, is closed"));
+  }
+  if (names.size() > 3) {
+    Finish(rcFail,
+           ShortString("checker-icpc takes no flags, but was given ") + FileNameInCp866(names[3]));
+  }
   OpenNamedStreamWithoutProbe(inputStream);
   OpenStreamOnStandardInput(outputStream);
   OpenNamedStreamWithoutProbe(answerStream);

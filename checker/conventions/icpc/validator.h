@@ -13,6 +13,7 @@
 
 extern const ProgramInformation kValidatorInformation;
 
-// arguments: the program's path, then the parameters. Takes the feedback directory and opens the
-// three streams, or ends the run with the usage failure. No flag is defined: any is a failure.
+// arguments: the program's path, then the parameters. Names the jury files, checks the parameters
+// (a refusal writes nothing), takes the feedback directory and opens the three streams. A closed
+// standard input is a failure; no flag is defined, and any is a failure too.
 void StartValidator(const std::vector<std::string>& arguments);

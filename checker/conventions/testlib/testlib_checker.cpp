@@ -5,6 +5,7 @@
 
 #include "check_streams.h"
 #include "comparison.h"
+#include "conventions/testlib/testlib_result.h"
 #include "explanation.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
@@ -17,20 +18,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]";
 
-// How testlib's judges read each verdict.
-struct Outcome {
-  int exitCode;
-  std::string_view word;  // first on the line of standard error
-  std::string_view xml;   // the outcome attribute of -appes
-};
-
-constexpr Outcome kAccepted{0, "ok", "accepted"};
-constexpr Outcome kWrongAnswer{1, "wrong answer", "wrong-answer"};
-constexpr Outcome kPresentationError{2, "wrong output format", "presentation-error"};
-constexpr Outcome kFailure{3, "FAIL", "fail"};
-
 LongString resultFileName;  // empty: none
-bool appes = false;          // the result file in XML
+bool appes = false;         // the result file in XML
 
 bool IsAppesFlag(std::string_view parameter) {
   return parameter == "-appes" || parameter == "-APPES";
@@ -49,36 +38,8 @@ Outcome OutcomeOf(ResultCode code) {
   }
 }
 
-std::string EscapedForXml(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&apos;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 std::string ResultFileText(const Outcome& outcome, const std::string& message) {
-  if (!appes) return message;
-  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome = \"" +
-         std::string(outcome.xml) + "\">" + EscapedForXml(message) + "</result>";
+  return appes ? ResultXml(outcome, message) : message;
 }
 
 [[noreturn]] void End(const Outcome& outcome, const std::string& message) {
@@ -95,6 +56,11 @@ constexpr std::string_view kHelp =
     "answer's. The verdict is the exit code and a line on standard error; a result file, when\n"
     "named, gets the message, or with -appes (or -APPES) the verdict as XML. The files may be\n"
     "read-only.\n"
+    "\n"
+    "A first parameter that begins with - and names no file is the usage failure, with nothing\n"
+    "opened or written; a first -- ends the options. The result file is left untouched, and the\n"
+    "run fails, when it is one of the checked files, has more than one name (hard links), or\n"
+    "holds anything but a result of this program (its message, its XML, or their start).\n"
     "\n"
     "Options (each alone, instead of the files):\n"
     "  --help     show this text and exit\n"
@@ -116,18 +82,34 @@ constexpr std::string_view kHelp =
 const ProgramInformation kTestlibCheckerInformation{
     "checker-testlib", kHelp, "checker-testlib " JUDGE_VERSION "\n", kFailure.exitCode};
 
+namespace {
+
+// The failure to write the result file, which then stays as it is: the message goes to standard
+// error only.
+[[noreturn]] void FailLeavingResultFile() {
+  const ShortString message =
+      ShortString(texts::kCannotWriteResult) + FileNameInCp866(resultFileName);
+  resultFileName = LongString();
+  Finish(rcFail, message);
+}
+
+}  // namespace
+
 void StartTestlibChecker(const std::vector<std::string>& arguments) {
-  const std::size_t count = arguments.size() - (arguments.empty() ? 0 : 1);
-  if (count < 3 || count > 5 || (count == 5 && !IsAppesFlag(arguments[5]))) {
+  const GivenParameters parameters = ParametersOf(arguments);
+  const std::vector<std::string>& names = parameters.names;
+  const std::size_t count = names.size();
+  if (parameters.startsWithOption || count < 3 || count > 5 ||
+      (count == 5 && !IsAppesFlag(names[4]))) {
     Finish(rcFail, ShortString(kUsage));
   }
-  NameStream(inputStream, arguments[1], roleInput);
-  NameStream(outputStream, arguments[2], roleOutput);
-  NameStream(answerStream, arguments[3], roleAnswer);
+  NameStream(inputStream, names[0], roleInput);
+  NameStream(outputStream, names[1], roleOutput);
+  NameStream(answerStream, names[2], roleAnswer);
   if (count >= 4) {
-    resultFileName = LongString(arguments[4]);
+    resultFileName = LongString(names[3]);
     appes = count == 5;
-    EmptyEarlierResultFile(resultFileName, nullptr);
+    if (!EmptyEarlierResultFile(resultFileName, IsTestlibResult)) FailLeavingResultFile();
   }
   OpenNamedStreamWithoutProbe(inputStream);
   OpenNamedStreamWithoutProbe(outputStream);

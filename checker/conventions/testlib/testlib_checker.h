@@ -3,7 +3,8 @@
 // presentation error, 3 failure of the check, and one line on standard error ("ok ...", "wrong
 // answer ...", "wrong output format ...", "FAIL ..."). A result file, when named, gets the
 // message, or with -appes the verdict as XML; it is written after a failure too, except when it
-// is one of the checked files, which then stays untouched.
+// is one of the checked files, has more than one name or holds other data than a result of this
+// program (testlib_result.h), which then stays untouched.
 #pragma once
 
 #include <string>
@@ -14,5 +15,6 @@
 extern const ProgramInformation kTestlibCheckerInformation;
 
 // arguments: the program's path, then the parameters. Takes the result file and opens the three
-// streams, or ends the run with the usage failure.
+// streams, or ends the run with the usage failure (a mistyped option first among them), or with
+// the failure to create the result file where it holds other data than a result of its own.
 void StartTestlibChecker(const std::vector<std::string>& arguments);

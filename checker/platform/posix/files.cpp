@@ -137,3 +137,7 @@ LongString NameOfNewFile(const LongString& name) {
 void RemoveName(const LongString& name) {
   unlink(name.CString());
 }
+
+bool StandardInputIsOpen() {
+  return fcntl(STDIN_FILENO, F_GETFD) != -1;
+}

@@ -162,3 +162,10 @@ LongString NameOfNewFile(const LongString& name) {
 void RemoveName(const LongString& name) {
   DeleteFileW(SystemName(name).c_str());
 }
+
+// A process started without a standard input has no handle for it, or one that names no file.
+bool StandardInputIsOpen() {
+  const HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+  return GetFileType(handle) != FILE_TYPE_UNKNOWN || GetLastError() == NO_ERROR;
+}

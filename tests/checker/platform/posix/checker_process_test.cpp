@@ -202,10 +202,12 @@ TEST(CheckerRun, ConsolePastTheFileSizeLimitLeavesTheVerdict) {
   EXPECT_EQ(run.exit_code, 1);
 }
 
-// Runs the checker with at most limit open descriptors: the three standard ones and limit - 3 more.
+// Runs the checker with at most limit open descriptors: the three standard ones and limit - 3 more,
+// none of which it inherits open.
 ChildResult RunWithOpenFileLimit(const TemporaryDirectory& directory, rlim_t limit,
                                  const std::vector<std::string>& arguments) {
   return RunDetached([&] {
+    for (int descriptor = 3; descriptor < 1024; ++descriptor) close(descriptor);
     const rlimit files{limit, limit};
     if (setrlimit(RLIMIT_NOFILE, &files) != 0) _exit(114);
     ExecChecker(directory.path(), "checker", arguments);

@@ -140,12 +140,44 @@ ChildResult RunDetached(const std::function<void()>& body) {
   return {run.exit_code, run.standard_error, run.standard_output};
 }
 
+namespace {
+
+bool NeedsQuotes(const std::string& argument) {
+  return argument.empty() || argument.find_first_of(" \t") != std::string::npos;
+}
+
+// The argument as the C runtime reads one back from a command line: in double quotes, a quote
+// inside escaped, and the backslashes before a quote or the closing one doubled.
+std::string Quoted(const std::string& argument) {
+  std::string quoted = "\"";
+  std::size_t backslashes = 0;
+  for (const char c : argument) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(2 * backslashes, '\\');
+  return quoted + "\"";
+}
+
+}  // namespace
+
+// A single argument is the command text itself. Of several, those that the C runtime would split
+// or drop are quoted, so that it hands them over as they are: the checker splits the command text
+// itself, and then finds them not to be one parameter each.
 ChildResult RunChecker(const std::string& directory, const std::string& argv0,
                        const std::vector<std::string>& arguments) {
   ProcessStart start;
   start.program = CheckerPath();
   start.command_line = argv0;
-  for (const std::string& argument : arguments) start.command_line += " " + argument;
+  for (const std::string& argument : arguments) {
+    const bool quote = arguments.size() > 1 && NeedsQuotes(argument);
+    start.command_line += " " + (quote ? Quoted(argument) : argument);
+  }
   start.directory = directory;
   start.empty_environment = true;
   const ProcessRun run = RunProcess(start);
@@ -172,6 +204,24 @@ std::string WhyNotRunnableHere(const std::vector<std::string>& arguments,
                                const std::vector<std::string>& file_names) {
   for (const std::string& argument : arguments) {
     if (argument.starts_with('/')) return "names a file that only Linux has: " + argument;
+    // The C runtime reads quotes as quoting: a quoted name with a blank is one argument that is
+    // no one parameter, which the checker refuses.
+    if (argument.find('"') != std::string::npos) {
+      return "the C runtime takes the double quotes in " + argument + " as quoting";
+    }
+    // Such an argument is one parameter only once quoted, and the checker takes quotes as part of
+    // the names.
+    const bool separators_around = !argument.empty() && (static_cast<unsigned char>(
+        argument.front()) <= 32 || static_cast<unsigned char>(argument.back()) <= 32);
+    if (arguments.size() > 1 && separators_around && argument.find_first_not_of(" \t\r\n") !=
+        std::string::npos) {
+      return "an argument with blanks around its name needs quotes, which stay in the name";
+    }
+    // A name longer than the system allows is refused as one that is not there by some versions
+    // of Windows and by wine, as too long by others.
+    if (argument.size() > 255 && argument.find_first_of("/\\") == std::string::npos) {
+      return "Windows refuses a name of more than 255 characters in more ways than one";
+    }
   }
   for (const std::string& name : file_names) {
     if (name.find_first_of("\"<>|*?") != std::string::npos) {

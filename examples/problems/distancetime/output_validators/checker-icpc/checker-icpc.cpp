@@ -232,8 +232,16 @@ class LongString {
 using FileHandle = std::intptr_t;
 inline constexpr FileHandle kNoFile = -1;
 
-// Opens an existing file for reading only; kNoFile when it cannot be opened, for any reason.
-FileHandle OpenForReading(const LongString& name);
+// An attempt to open a file for reading: the handle, or kNoFile and whether the name leads to no
+// file at all (no such file, or a path through something that is no directory) rather than failing
+// for another reason (rights, too many open files, too long a name, an I/O error...).
+struct OpenAttempt {
+  FileHandle handle;
+  bool leadsNowhere;
+};
+
+// Opens an existing file for reading only.
+OpenAttempt OpenForReading(const LongString& name);
 
 // The process's standard input, which the judge opened for the checker.
 FileHandle StandardInput();
@@ -263,6 +271,7 @@ struct FileFacts {
   FileIdentity identity;
   bool isRegular = false;       // a plain file, not a directory, device or pipe
   std::uint64_t linkCount = 0;  // the names the file has in all
+  std::uint64_t size = 0;       // in bytes, where the file is regular
 };
 
 // The file that the name leads to, following links as an open does; nullopt when it leads to no
@@ -272,9 +281,13 @@ std::optional<FileFacts> LookAtFile(const LongString& name);
 // The same of an open file; nullopt when the system cannot tell.
 std::optional<FileFacts> LookAtOpenFile(FileHandle file);
 
-// Opens an existing file for writing, without creating or truncating it; a pipe with no reader
-// fails rather than blocks. kNoFile when it cannot be opened.
-FileHandle OpenExistingForWriting(const LongString& name);
+// Opens an existing file for reading and writing, without creating or truncating it and without
+// waiting for a pipe. kNoFile when it cannot be opened.
+FileHandle OpenExistingForReadingAndWriting(const LongString& name);
+
+// Opens an existing file to read what it holds, without waiting for a pipe's writer. kNoFile when
+// it cannot be opened.
+FileHandle OpenToLookInside(const LongString& name);
 
 // Opens an existing file for writing, never truncating it; a pipe waits for its reader. kNoFile
 // when it cannot be opened.
@@ -301,6 +314,10 @@ bool CloseWrittenFile(FileHandle file);
 // Removes the name, a link itself rather than the file it leads to. Whether it worked is of no
 // interest to the checker.
 void RemoveName(const LongString& name);
+
+// Whether the process has a standard input at all. A judge that closed it would have the next file
+// the checker opens take its place, so that file would be read as standard input.
+bool StandardInputIsOpen();
 
 // -------------------------------------------------------------------------------------------------
 // checker/scan/separator_bytes.h
@@ -616,6 +633,25 @@ LongString QuotedNameInUtf8(std::string_view quoted);
 std::string_view WithoutTrailingSeparators(std::string_view name);
 
 // -------------------------------------------------------------------------------------------------
+// checker/platform/interrupt.h
+
+// The keyboard interrupt: it ends the checker at once with exit code 255, reporting no verdict. And
+// the other signals that must not end a run: a write past a file size limit is a failed write.
+
+// Installs the handler, whatever disposition the process inherited, and lets the interrupt through
+// where the process inherited it blocked. An interrupt that comes before LetKeyboardInterruptThrough
+// is held back until then: start-up empties an earlier result file first, so that no verdict of an
+// earlier run is left behind.
+void EndOnKeyboardInterrupt();
+
+// From here on an interrupt ends the run at once; one held back ends it now. Once is enough; later
+// calls change nothing.
+void LetKeyboardInterruptThrough();
+
+// A write past a file size limit (SIGXFSZ) fails like any other instead of ending the process.
+void KeepRunningPastFileSizeLimits();
+
+// -------------------------------------------------------------------------------------------------
 // checker/scan/separator_scan.h
 
 // The fast scan behind skipping separators: long runs of blanks and line ends (a large output
@@ -921,14 +957,25 @@ LongString TextInUtf8(const ShortString& text);
 // This run may write a file that is none of the checked files and, when it is a regular file, has
 // one name only: the checker cannot always see where further names lead (into a directory it
 // may not search, say).
+//
+// Nor may it write, empty or remove a regular file that holds anything but a result of its own
+// program, or the start of one that an interrupted run left: a name typed in the wrong place must
+// never cost a judge a file.
+
+// Whether a file holds a result of the program's own, or the start of one: start is what the file
+// holds from its first byte on, at most kResultFileLookedAtBytes of it, and size its whole size.
+using IsOwnResult = bool (*)(std::string_view start, std::uint64_t size);
+inline constexpr std::size_t kResultFileLookedAtBytes = 1024;
 
 // Start-up, once the three streams are named (NameStream) and before any is opened: empties an
-// earlier verdict under the name.
-void EmptyEarlierResultFile(const LongString& name);
+// earlier result under the name. isOwn tells a result of the program's own from other data, for
+// this call and the later ones; false when the file holds other data (or cannot be read to tell),
+// which stays untouched, and the caller must end the run with the failure to write the result.
+bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn);
 
 // Writes the verdict. False when the file may not be written (a checked file, a regular file with
-// more than one name) or its creation, a write or the close failed; whatever was written stays
-// until DiscardResultFile.
+// more than one name or holding other data) or its creation, a write or the close failed; whatever
+// was written stays until DiscardResultFile.
 bool WriteResultFile(const LongString& name, std::string_view contents);
 
 // After a failure: removes a result file that this run may write; where that does not work, the
@@ -986,12 +1033,13 @@ std::vector<std::string> ReadArguments(int argc, const char* const* argv);
 // checker/platform/command_line.h
 
 // The command line as the platform hands it to the checker: the program's path, which is
-// parameter 0, and the command text that follows the program's name, split into parameters by the
-// checker itself.
+// parameter 0, the command text that follows the program's name, split into parameters by the
+// checker itself, and the arguments as the system split them before.
 
 struct CommandLine {
   LongString programPath;
   LongString text;
+  LongString words;  // the arguments after the program's, each followed by a zero byte
 };
 
 // argc and argv as main receives them, on platforms that pass the arguments as a vector: the
@@ -1058,15 +1106,6 @@ inline bool WriteAll(int descriptor, std::string_view bytes) {
 }
 
 // -------------------------------------------------------------------------------------------------
-// checker/platform/interrupt.h
-
-// The keyboard interrupt: it ends the checker at once with exit code 255, reporting no verdict.
-
-// Installs the handler, whatever disposition the process inherited, and lets the interrupt through
-// where the process inherited it blocked.
-void EndOnKeyboardInterrupt();
-
-// -------------------------------------------------------------------------------------------------
 // checker/conventions/given_names.h
 
 // The programs of the conventions that take the files' names as given, blanks and all
@@ -1088,6 +1127,24 @@ using StartUpWithNames = void (*)(const std::vector<std::string>& arguments);
 int RunWithGivenNames(int argc, char** argv, const ProgramInformation& program,
                       StartUpWithNames startUp);
 
+// The checks that every such convention makes at start-up, before it opens or writes any file.
+
+// The parameters after the program's path. A first "--" ends the options, as it conventionally
+// does, and is dropped; any other first parameter that begins with "-" and names no existing file
+// is a mistyped option, not a file name, and the run must end with the usage failure.
+struct GivenParameters {
+  std::vector<std::string> names;
+  bool startsWithOption = false;
+};
+GivenParameters ParametersOf(const std::vector<std::string>& arguments);
+
+// Whether two of the names lead to the same file, or are the same name (for a file that does not
+// exist yet).
+bool NameTheSameFile(const std::vector<std::string>& names);
+
+// Whether the name leads to an existing regular file, as a jury file does and a folder never.
+bool NamesRegularFile(const std::string& name);
+
 // -------------------------------------------------------------------------------------------------
 // checker/conventions/icpc/validator.h
 
@@ -1100,8 +1157,9 @@ int RunWithGivenNames(int argc, char** argv, const ProgramInformation& program,
 
 extern const ProgramInformation kValidatorInformation;
 
-// arguments: the program's path, then the parameters. Takes the feedback directory and opens the
-// three streams, or ends the run with the usage failure. No flag is defined: any is a failure.
+// arguments: the program's path, then the parameters. Names the jury files, checks the parameters
+// (a refusal writes nothing), takes the feedback directory and opens the three streams. A closed
+// standard input is a failure; no flag is defined, and any is a failure too.
 void StartValidator(const std::vector<std::string>& arguments);
 
 // -------------------------------------------------------------------------------------------------
@@ -2010,13 +2068,21 @@ void StartReading(CheckStream& stream, FileHandle handle, bool probe) {
   TakeChar(stream);
 }
 
+[[noreturn]] void FailToOpen(const LongString& name) {
+  Finish(rcFail, ShortString(texts::kOpenError) + FileNameInCp866(name));
+}
+
+// Only an output that is not there is the contestant's; an output that is there but cannot be
+// opened (no rights, too many open files, too long a name) is the set-up's.
 void OpenByName(CheckStream& stream, bool probe) {
-  const FileHandle handle = OpenForReading(stream.fileName);
-  if (handle != kNoFile) {
-    StartReading(stream, handle, probe);
+  LetKeyboardInterruptThrough();
+  const OpenAttempt attempt = OpenForReading(stream.fileName);
+  if (attempt.handle != kNoFile) {
+    StartReading(stream, attempt.handle, probe);
   } else {
     stream.isOpen = false;
     if (stream.role == roleOutput) {
+      if (!attempt.leadsNowhere) FailToOpen(stream.fileName);
       StreamFail(stream, ShortString(texts::kMissingFile) + FileNameInCp866(stream.fileName),
                  rcPresentationError);
     }
@@ -2055,6 +2121,7 @@ void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
 }
 
 void OpenStreamOnStandardInput(CheckStream& stream) {
+  LetKeyboardInterruptThrough();
   StartReading(stream, StandardInput(), false);
 }
 
@@ -2071,9 +2138,7 @@ bool IsCheckedFile(const FileIdentity& file) {
 }
 
 void ProbeFile(const LongString& name) {
-  if (!OpensForReadingAndWriting(name)) {
-    Finish(rcFail, ShortString(texts::kOpenError) + FileNameInCp866(name));
-  }
+  if (!OpensForReadingAndWriting(name)) FailToOpen(name);
 }
 
 void CloseStream(CheckStream& stream) {
@@ -2414,12 +2479,14 @@ namespace {
 
 // The result file emptied at start-up, kept open for the verdict.
 FileHandle emptiedFile = kNoFile;
+// Tells the program's own results from other data; none where any file may be written over.
+IsOwnResult ownResult = nullptr;
 
 bool MayWrite(const FileFacts& file) {
   return !IsCheckedFile(file.identity) && (!file.isRegular || file.linkCount == 1);
 }
 
-// A regular file that this run may empty and remove.
+// A regular file that this run may empty and remove, as far as its facts tell.
 bool IsOwnRegularFile(const std::optional<FileFacts>& file) {
   return file && file->isRegular && MayWrite(*file);
 }
@@ -2433,14 +2500,50 @@ void CloseEmptiedFile() {
   emptiedFile = kNoFile;
 }
 
-// The regular file of the name, as looked at (named), opened for emptying when this run may empty
-// it; kNoFile otherwise.
-FileHandle OpenToEmpty(const LongString& name, const std::optional<FileFacts>& named) {
-  if (!IsOwnRegularFile(named)) return kNoFile;
-  const FileHandle file = OpenExistingForWriting(name);
-  if (file == kNoFile || IsSameFile(named, LookAtOpenFile(file))) return file;
+// Whether the open file, of size bytes, holds nothing but a result of the program's own: its start
+// tells. False where it cannot be read.
+bool HoldsOwnResult(FileHandle file, std::uint64_t size) {
+  if (ownResult == nullptr || size == 0) return true;
+  std::array<std::uint8_t, kResultFileLookedAtBytes> start;
+  const std::size_t wanted = size < start.size() ? static_cast<std::size_t>(size) : start.size();
+  std::size_t count = 0;
+  while (count < wanted) {
+    const std::ptrdiff_t read = ReadBytes(file, start.data() + count, wanted - count);
+    if (read < 0) return false;
+    if (read == 0) break;
+    count += static_cast<std::size_t>(read);
+  }
+  return ownResult(std::string_view(reinterpret_cast<const char*>(start.data()), count), size);
+}
+
+// The same of the regular file that the name leads to (named), through a handle of its own.
+bool NamedFileHoldsOwnResult(const LongString& name, const FileFacts& named) {
+  if (ownResult == nullptr || named.size == 0) return true;
+  const FileHandle file = OpenToLookInside(name);
+  if (file == kNoFile) return false;
+  const std::optional<FileFacts> opened = LookAtOpenFile(file);
+  const bool own = IsSameFile(named, opened) && HoldsOwnResult(file, opened->size);
   CloseFile(file);
-  return kNoFile;
+  return own;
+}
+
+// An existing regular file under the result file's name that this run may empty: open to be
+// emptied where it can be, and whether it holds other data than a result of the program's own.
+struct EarlierFile {
+  FileHandle handle = kNoFile;
+  bool holdsOtherData = false;
+};
+
+// The file of the name, as looked at (named), opened for emptying when this run may empty it.
+EarlierFile OpenToEmpty(const LongString& name, const std::optional<FileFacts>& named) {
+  if (!IsOwnRegularFile(named)) return {};
+  const FileHandle file = OpenExistingForReadingAndWriting(name);
+  if (file == kNoFile) return {kNoFile, !NamedFileHoldsOwnResult(name, *named)};
+  const std::optional<FileFacts> opened = LookAtOpenFile(file);
+  if (IsSameFile(named, opened) && HoldsOwnResult(file, opened->size)) return {file, false};
+  CloseFile(file);
+  // A name that has come to lead elsewhere is looked at again when the verdict is written.
+  return {kNoFile, IsSameFile(named, opened)};
 }
 
 // The handle to write the verdict through: the one emptied at start-up while the name still leads
@@ -2459,6 +2562,7 @@ VerdictFile OpenForVerdict(const LongString& name) {
     return {file, {}};
   }
   CloseEmptiedFile();
+  if (named && named->isRegular && !NamedFileHoldsOwnResult(name, *named)) return {};
   if (named) return {OpenForWriting(name), {}};
   LongString created = NameOfNewFile(name);
   const FileHandle file = CreateForWriting(created);
@@ -2467,9 +2571,13 @@ VerdictFile OpenForVerdict(const LongString& name) {
 
 }  // namespace
 
-void EmptyEarlierResultFile(const LongString& name) {
-  emptiedFile = OpenToEmpty(name, LookAtFile(name));
+bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn) {
+  ownResult = isOwn;
+  const EarlierFile earlier = OpenToEmpty(name, LookAtFile(name));
+  if (earlier.holdsOtherData) return false;
+  emptiedFile = earlier.handle;
   if (emptiedFile != kNoFile && !EmptyFile(emptiedFile)) CloseEmptiedFile();
+  return true;
 }
 
 bool WriteResultFile(const LongString& name, std::string_view contents) {
@@ -2489,15 +2597,16 @@ bool WriteResultFile(const LongString& name, std::string_view contents) {
   return CloseWrittenFile(file) && written;
 }
 
-// The file is emptied first, so that it reads as no verdict where it cannot be removed.
+// The file is emptied first, so that it reads as no verdict where it cannot be removed; one that
+// holds other data than a result of the program's own stays as it is.
 void DiscardResultFile(const LongString& name) {
   CloseEmptiedFile();
   const std::optional<FileFacts> named = LookAtFile(name);
-  if (!IsOwnRegularFile(named)) return;
-  const FileHandle file = OpenToEmpty(name, named);
-  if (file != kNoFile) {
-    EmptyFile(file);
-    CloseFile(file);
+  const EarlierFile earlier = OpenToEmpty(name, named);
+  if (!IsOwnRegularFile(named) || earlier.holdsOtherData) return;
+  if (earlier.handle != kNoFile) {
+    EmptyFile(earlier.handle);
+    CloseFile(earlier.handle);
   }
   RemoveName(name);
 }
@@ -2559,6 +2668,7 @@ Verdict DecideVerdict(ResultCode code, const ShortString& comment) {
 }
 
 void Finish(ResultCode code, const ShortString& comment) {
+  LetKeyboardInterruptThrough();
   ReportVerdict(DecideVerdict(code, comment));
 }
 
@@ -2679,9 +2789,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   std::size_t size = 0;
   for (int i = 1; i < argc; ++i) size += std::strlen(argv[i]) + 1;
   commandLine.text.Reserve(size);
+  commandLine.words.Reserve(size);
   for (int i = 1; i < argc; ++i) {
+    const std::string_view word(argv[i]);
     if (i > 1) commandLine.text += ' ';
-    commandLine.text += std::string_view(argv[i]);
+    commandLine.text += word;
+    commandLine.words += word;
+    commandLine.words += '\0';
   }
   return commandLine;
 }
@@ -2819,6 +2933,28 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
+// The code point of a well-formed UTF-8 character of the given length.
+char32_t CodePoint(std::string_view character) {
+  const auto lead = static_cast<std::uint8_t>(character.front());
+  if (character.size() == 1) return lead;
+  char32_t codePoint = lead & (0x7Fu >> character.size());
+  for (std::size_t i = 1; i < character.size(); ++i) {
+    codePoint = (codePoint << 6) | (static_cast<std::uint8_t>(character[i]) & 0x3Fu);
+  }
+  return codePoint;
+}
+
+// Characters that a name may hold but that no text may show as themselves: controls, which move
+// or recolour what follows, noncharacters, which XML and many readers refuse, and the
+// bidirectional controls, which reorder what a reader sees.
+bool MustNotShowAsItself(char32_t c) {
+  const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+  const bool noncharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+  const bool bidirectional = c == 0x061C || c == 0x200E || c == 0x200F ||
+                             (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  return control || noncharacter || bidirectional;
+}
+
 }  // namespace
 
 // Names are byte strings here, and are quoted byte for byte.
@@ -2826,18 +2962,20 @@ QuotedName FileNameInCp866(std::string_view name) {
   return {LongString(name)};
 }
 
-// A name that is UTF-8, as names on this system normally are, shows as itself; its ASCII control
-// bytes, should it have any, still show as the screen's glyphs.
+// A name that is UTF-8, as names on this system normally are, shows as itself, but for the
+// characters that must not: their bytes show as the screen's glyphs, as every byte of a name that
+// is no UTF-8 does.
 LongString QuotedNameInUtf8(std::string_view quoted) {
   if (!IsUtf8(quoted)) return cp866::ScreenUtf8Text(quoted);
   LongString shown;
-  for (const char c : quoted) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (byte < 0x80) {
-      shown += cp866::ScreenUtf8(byte);
+  for (std::size_t position = 0; position < quoted.size();) {
+    const std::string_view character = quoted.substr(position, Utf8CharacterLength(quoted, position));
+    if (MustNotShowAsItself(CodePoint(character))) {
+      for (const char byte : character) shown += cp866::ScreenUtf8(static_cast<std::uint8_t>(byte));
     } else {
-      shown += c;
+      shown += character;
     }
+    position += character.size();
   }
   return shown;
 }
@@ -2868,14 +3006,16 @@ int DescriptorOf(FileHandle file) {
 FileFacts FactsOf(const struct stat& status) {
   return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
           S_ISREG(status.st_mode),
-          static_cast<std::uint64_t>(status.st_nlink)};
+          static_cast<std::uint64_t>(status.st_nlink),
+          static_cast<std::uint64_t>(status.st_size)};
 }
 
 }  // namespace
 
-FileHandle OpenForReading(const LongString& name) {
+OpenAttempt OpenForReading(const LongString& name) {
   const int descriptor = OpenRetrying(name, O_RDONLY);
-  return descriptor < 0 ? kNoFile : descriptor;
+  if (descriptor >= 0) return {descriptor, false};
+  return {kNoFile, errno == ENOENT || errno == ENOTDIR};
 }
 
 FileHandle StandardInput() {
@@ -2913,8 +3053,13 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
   return FactsOf(status);
 }
 
-FileHandle OpenExistingForWriting(const LongString& name) {
-  const int descriptor = OpenRetrying(name, O_WRONLY | O_NONBLOCK);
+FileHandle OpenExistingForReadingAndWriting(const LongString& name) {
+  const int descriptor = OpenRetrying(name, O_RDWR | O_NONBLOCK);
+  return descriptor < 0 ? kNoFile : descriptor;
+}
+
+FileHandle OpenToLookInside(const LongString& name) {
+  const int descriptor = OpenRetrying(name, O_RDONLY | O_NONBLOCK);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
@@ -2937,9 +3082,6 @@ bool EmptyFile(FileHandle file) {
 }
 
 bool WriteFromStart(FileHandle file, std::string_view contents) {
-  // Past the file size limit a write fails with EFBIG once SIGXFSZ, which would end the process, is
-  // ignored.
-  std::signal(SIGXFSZ, SIG_IGN);
   return lseek(DescriptorOf(file), 0, SEEK_SET) == 0 && WriteAll(DescriptorOf(file), contents);
 }
 
@@ -2974,6 +3116,10 @@ void RemoveName(const LongString& name) {
   unlink(name.CString());
 }
 
+bool StandardInputIsOpen() {
+  return fcntl(STDIN_FILENO, F_GETFD) != -1;
+}
+
 // -------------------------------------------------------------------------------------------------
 // checker/platform/posix/interrupt.cpp
 
@@ -2981,8 +3127,15 @@ namespace {
 
 constexpr int kInterruptExitCode = 255;
 
+// The handler tells that an interrupt came before it looks whether to hold it back, and the run
+// lets interrupts through before it looks whether one came: whatever the order, one of the two
+// sees the other, and the interrupt is never lost.
+volatile sig_atomic_t interruptHeldBack = 1;
+volatile sig_atomic_t interruptCame = 0;
+
 extern "C" void EndAtOnce(int) {
-  _exit(kInterruptExitCode);
+  interruptCame = 1;
+  if (interruptHeldBack == 0) _exit(kInterruptExitCode);
 }
 
 }  // namespace
@@ -3000,15 +3153,28 @@ void EndOnKeyboardInterrupt() {
   sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
 }
 
+void LetKeyboardInterruptThrough() {
+  interruptHeldBack = 0;
+  if (interruptCame != 0) _exit(kInterruptExitCode);
+}
+
+void KeepRunningPastFileSizeLimits() {
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGXFSZ, &action, nullptr);
+}
+
 // -------------------------------------------------------------------------------------------------
 // checker/conventions/given_names.cpp
 
 namespace {
 
 // Ahead of every other initialisation of the program, so that an interrupt at any moment of the
-// run ends it with 255.
-[[gnu::constructor(101)]] void EndOnKeyboardInterruptFromTheStart() {
+// run ends it with 255, and no write past a file size limit ends it at all.
+[[gnu::constructor(101)]] void SetUpSignalsFromTheStart() {
   EndOnKeyboardInterrupt();
+  KeepRunningPastFileSizeLimits();
 }
 
 std::string_view InformationAskedFor(const std::vector<std::string>& arguments,
@@ -3020,9 +3186,18 @@ std::string_view InformationAskedFor(const std::vector<std::string>& arguments,
 }
 
 int AnswerInformationRequest(std::string_view text, const ProgramInformation& program) {
+  LetKeyboardInterruptThrough();
   if (WriteStandardOutput(text)) return 0;
   WriteStandardError(std::string(program.name) + ": cannot write to standard output\n");
   return program.failureExitCode;
+}
+
+// The same name, or two names of one existing file.
+bool NamesOfOneFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const std::optional<FileFacts> first = LookAtFile(LongString(a));
+  const std::optional<FileFacts> second = LookAtFile(LongString(b));
+  return first && second && first->identity == second->identity;
 }
 
 }  // namespace
@@ -3034,6 +3209,34 @@ int RunWithGivenNames(int argc, char** argv, const ProgramInformation& program,
   if (!information.empty()) return AnswerInformationRequest(information, program);
   startUp(arguments);
   CompareDistanceAndTime();
+}
+
+GivenParameters ParametersOf(const std::vector<std::string>& arguments) {
+  GivenParameters parameters;
+  if (arguments.size() > 1) parameters.names.assign(arguments.begin() + 1, arguments.end());
+  if (parameters.names.empty()) return parameters;
+  const std::string& first = parameters.names.front();
+  if (first == "--") {
+    parameters.names.erase(parameters.names.begin());
+  } else {
+    parameters.startsWithOption =
+        !first.empty() && first.front() == '-' && !LookAtFile(LongString(first));
+  }
+  return parameters;
+}
+
+bool NameTheSameFile(const std::vector<std::string>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = i + 1; j < names.size(); ++j) {
+      if (NamesOfOneFile(names[i], names[j])) return true;
+    }
+  }
+  return false;
+}
+
+bool NamesRegularFile(const std::string& name) {
+  const std::optional<FileFacts> facts = LookAtFile(LongString(name));
+  return facts && facts->isRegular;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -3054,9 +3257,13 @@ LongString FeedbackFile(std::string_view name) {
   return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
 }
 
-// A feedback file that cannot be written leaves its text to standard error.
+// A feedback file that cannot be written leaves its text to standard error, and is removed where
+// the write failed half way (a full disk, say), so that no empty message is left behind.
 bool WriteFeedback(std::string_view name, const std::string& text) {
-  return !feedbackDirectory.empty() && WriteResultFile(FeedbackFile(name), text);
+  if (feedbackDirectory.empty()) return false;
+  if (WriteResultFile(FeedbackFile(name), text)) return true;
+  DiscardResultFile(FeedbackFile(name));
+  return false;
 }
 
 [[noreturn]] void EndWithJudgeError(const std::string& message) {
@@ -3074,6 +3281,13 @@ constexpr std::string_view kHelp =
     "feedback directory: judgemessage.txt, or judgeerror.txt after a failure of the check.\n"
     "The files may be read-only. No flags are defined: any flag is a failure of the check.\n"
     "\n"
+    "Refused with the reason on standard error, nothing written: a first parameter that begins\n"
+    "with - and names no file (a first -- ends the options), fewer than three names, an empty\n"
+    "feedback directory name, a name given twice (the three must be different files), and a\n"
+    "regular file as the feedback directory (a jury file in its place). A closed standard input\n"
+    "is a failure of the check. No message is ever written into the input or the answer, by a\n"
+    "link or otherwise, and a message file that cannot be written whole is removed again.\n"
+    "\n"
     "Options (each alone, instead of the files):\n"
     "  --help     show this text and exit\n"
     "  --version  show the name and version and exit\n"
@@ -3081,9 +3295,9 @@ constexpr std::string_view kHelp =
     "Exit status:\n"
     "  42   accepted\n"
     "  43   wrong answer or presentation error\n"
-    "  1    failure of the check itself, such as a bad answer file, a flag or a feedback\n"
-    "       directory that cannot be written, or standard output refusing the text of --help\n"
-    "       or --version\n"
+    "  1    failure of the check itself, such as a bad answer file, a slip in the parameters,\n"
+    "       a flag, a closed standard input, a feedback directory that cannot be written, or\n"
+    "       standard output refusing the text of --help or --version\n"
     "  255  keyboard interrupt\n"
     "\n"
     "The manual is checker-icpc(1): man checker-icpc, or doc/checker-icpc.1.html in the Windows\n"
@@ -3094,16 +3308,50 @@ constexpr std::string_view kHelp =
 const ProgramInformation kValidatorInformation{
     "checker-icpc", kHelp, "checker-icpc " JUDGE_VERSION "\n", kJudgeErrorExitCode};
 
-void StartValidator(const std::vector<std::string>& arguments) {
-  if (arguments.size() < 4) Finish(rcFail, ShortString(kUsage));
-  feedbackDirectory = arguments[3];
-  if (arguments.size() > 4) {
-    Finish(rcFail, ShortString("checker-icpc takes no flags, but was given ") +
-                       FileNameInCp866(arguments[4]));
+namespace {
+
+// The checks of the parameters before the feedback directory is taken: a refusal ends the run
+// with its reason on standard error only, as there is no feedback directory yet to write it into.
+// Parameters swapped put a jury file, a regular file, where the directory belongs (or the
+// directory twice).
+void CheckParameters(const GivenParameters& parameters) {
+  const std::vector<std::string>& names = parameters.names;
+  if (parameters.startsWithOption) {
+    Finish(rcFail, ShortString("checker-icpc takes no options, but was given ") +
+                       FileNameInCp866(names[0]));
   }
-  NameStream(inputStream, arguments[1], roleInput);
+  if (names.size() < 3) Finish(rcFail, ShortString(kUsage));
+  const std::string& feedback = names[2];
+  if (feedback.empty()) Finish(rcFail, ShortString("the feedback directory's name is empty"));
+  if (NameTheSameFile({names[0], names[1], feedback})) {
+    Finish(rcFail, ShortString("the input, the judge answer and the feedback directory must be "
+                               "three different files"));
+  }
+  if (NamesRegularFile(feedback)) {
+    Finish(rcFail, ShortString("the feedback directory is a file, not a directory: ") +
+                       FileNameInCp866(feedback));
+  }
+}
+
+}  // namespace
+
+// The jury files are named first of all, so that no report of a failure, whatever the order of
+// the parameters, is written into one of them through the feedback directory.
+void StartValidator(const std::vector<std::string>& arguments) {
+  const GivenParameters parameters = ParametersOf(arguments);
+  const std::vector<std::string>& names = parameters.names;
+  NameStream(inputStream, names.size() > 0 ? names[0] : "", roleInput);
   NameStream(outputStream, "", roleOutput);  // standard input
-  NameStream(answerStream, arguments[2], roleAnswer);
+  NameStream(answerStream, names.size() > 1 ? names[1] : "", roleAnswer);
+  CheckParameters(parameters);
+  feedbackDirectory = names[2];
+  if (!StandardInputIsOpen()) {
+    Finish(rcFail, ShortString("standard input, the contestant's output, is closed"));
+  }
+  if (names.size() > 3) {
+    Finish(rcFail,
+           ShortString("checker-icpc takes no flags, but was given ") + FileNameInCp866(names[3]));
+  }
   OpenNamedStreamWithoutProbe(inputStream);
   OpenStreamOnStandardInput(outputStream);
   OpenNamedStreamWithoutProbe(answerStream);

@@ -126,7 +126,8 @@ int answer_request(std::string_view information);
 // The solver's standard input and output, as raw bytes.
 
 // Readies the standard streams before the first read: a standard output that has gone away (a
-// closed pipe) must not end the process, whose exit status is always 0.
+// closed pipe) or that has reached a file size limit must not end the process, whose exit status
+// is always 0.
 void prepare_standard_io();
 
 // Fills the front of the buffer of capacity bytes from standard input; the count of bytes, 0 at the
@@ -427,8 +428,11 @@ void solve() {
 // -------------------------------------------------------------------------------------------------
 // solver/platform/posix/standard_io.cpp
 
+// Past a file size limit a write fails with EFBIG once SIGXFSZ is ignored, instead of ending the
+// process.
 void prepare_standard_io() {
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::size_t read_standard_input(char* buffer, std::size_t capacity) {
