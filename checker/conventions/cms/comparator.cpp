@@ -7,9 +7,7 @@
 #include "check_streams.h"
 #include "comparison.h"
 #include "explanation.h"
-#include "long_string.h"
 #include "platform/console.h"
-#include "platform/files.h"
 #include "verdict.h"
 
 namespace {
@@ -23,11 +21,6 @@ constexpr std::string_view kAdminPrefix = "ADMIN_MESSAGE: ";
 // The task types that add a parameter: it tells what the checker need not know.
 bool IsTaskTypeParameter(std::string_view parameter) {
   return parameter == "batch" || parameter == "outputonly";
-}
-
-// A first parameter that begins with "-" and names no file is a mistyped option, not a file name.
-bool IsMistypedOption(std::string_view parameter) {
-  return !parameter.empty() && parameter.front() == '-' && !LookAtFile(LongString(parameter));
 }
 
 // The characters that CMS lets through in a message: all but U+0000 to U+0008, U+000A to U+001F
@@ -110,7 +103,8 @@ constexpr std::string_view kHelp =
     "0.02 of the correct output's. Standard output gets the outcome, 1.0 (accepted) or 0.0;\n"
     "standard error the contestant's message, translate:success or translate:wrong, then the\n"
     "verdict and its reasons on ADMIN_MESSAGE lines for the administrators. The files may be\n"
-    "read-only; a fourth parameter batch or outputonly is ignored.\n"
+    "read-only; a fourth parameter batch or outputonly is ignored. A first parameter that\n"
+    "begins with - and names no file is the usage failure; a first -- ends the options.\n"
     "\n"
     "Options (each alone, instead of the files):\n"
     "  --help     show this text and exit\n"
@@ -131,14 +125,15 @@ const ProgramInformation kComparatorInformation{
     "checker-cms", kHelp, "checker-cms " JUDGE_VERSION "\n", kFailureExitCode};
 
 void StartComparator(const std::vector<std::string>& arguments) {
-  const std::size_t count = arguments.size() - (arguments.empty() ? 0 : 1);
-  if (count < 3 || count > 4 || (count == 4 && !IsTaskTypeParameter(arguments[4])) ||
-      IsMistypedOption(arguments[1])) {
+  const GivenParameters parameters = ParametersOf(arguments);
+  const std::vector<std::string>& names = parameters.names;
+  if (parameters.startsWithOption || names.size() < 3 || names.size() > 4 ||
+      (names.size() == 4 && !IsTaskTypeParameter(names[3]))) {
     Finish(rcFail, ShortString(kUsage));
   }
-  NameStream(inputStream, arguments[1], roleInput);
-  NameStream(answerStream, arguments[2], roleAnswer);
-  NameStream(outputStream, arguments[3], roleOutput);
+  NameStream(inputStream, names[0], roleInput);
+  NameStream(answerStream, names[1], roleAnswer);
+  NameStream(outputStream, names[2], roleOutput);
   OpenNamedStreamWithoutProbe(inputStream);
   OpenNamedStreamWithoutProbe(outputStream);
   OpenNamedStreamWithoutProbe(answerStream);
