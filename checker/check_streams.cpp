@@ -7,7 +7,6 @@
 #include "platform/interrupt.h"
 #include "real/real_syntax.h"
 #include "scan/separator_scan.h"
-#include "texts.h"
 
 namespace {
 
@@ -30,6 +29,54 @@ CheckStream answerStream(streamBuffers.answer);
 
 namespace {
 
+FileRole RoleOf(const CheckStream& stream) {
+  switch (stream.role) {
+    case roleInput:
+      return FileRole::kInput;
+    case roleOutput:
+      return FileRole::kOutput;
+    default:
+      return FileRole::kAnswer;
+  }
+}
+
+// How the stream's file stands: as its open left it, or a directory where one opened.
+FileState StateOf(const CheckStream& stream) {
+  if (!stream.isOpen) return stream.state;
+  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  return open && open->isDirectory ? FileState::kDirectory : FileState::kOpen;
+}
+
+// The verdict of a problem met in the stream's file. In the contestant's output it is as the
+// problem has it (a presentation error, mostly); in the input or the answer file a failure of the
+// check.
+[[noreturn]] void FailInFile(const CheckStream& stream, Reason reason, ResultCode code,
+                             std::string_view word = {}) {
+  const ResultCode given = stream.role == roleOutput ? code : rcFail;
+  Finish(Verdict{given, reason, FileSubject{RoleOf(stream), stream.fileName, StateOf(stream)},
+                 word});
+}
+
+[[noreturn]] void StreamFail(const CheckStream& stream, Reason reason, ResultCode code) {
+  FailInFile(stream, reason, code);
+}
+
+// A file that cannot be opened as it must be is a failure of the check, whose stream it is.
+[[noreturn]] void FailToOpen(const CheckStream& stream) {
+  Finish(Verdict{rcFail, Reason::kOpenError,
+                 FileSubject{RoleOf(stream), stream.fileName, StateOf(stream)}});
+}
+
+void MarkEnd(CheckStream& stream) {
+  stream.lookahead = EndMark;
+}
+
+// A stream about to read its file: a blank in the lookahead, which the first TakeChar discards as
+// it loads the file's first byte.
+void MarkStart(CheckStream& stream) {
+  stream.lookahead = ' ';
+}
+
 // The buffer is empty only before the first read: a read that finds the end ends the stream.
 std::size_t NextReadSize(const TextFile& file) {
   return file.count == 0 ? TextFile::kFirstReadSize : file.buffer.size();
@@ -41,7 +88,7 @@ void LoadNextByte(CheckStream& stream) {
   TextFile& file = stream.textFile;
   if (file.position == file.count) {
     const std::ptrdiff_t count = ReadBytes(file.handle, file.buffer.data(), NextReadSize(file));
-    if (count < 0) StreamFail(stream, ShortString(texts::kReadError), rcFail);
+    if (count < 0) StreamFail(stream, Reason::kReadError, rcFail);
     file.position = 0;
     file.count = static_cast<std::size_t>(count);
     if (count == 0) {
@@ -103,19 +150,22 @@ void SkipRunsOf(CheckStream& stream, const ByteSet& set, BufferedRun bufferedRun
   }
 }
 
+// The file opens a second time, for reading and writing, without being created or truncated: a
+// file that is read-only, or no plain file, fails the check.
+void ProbeFile(const CheckStream& stream) {
+  if (!OpensForReadingAndWriting(stream.fileName)) FailToOpen(stream);
+}
+
 // The stream reads the open file from its first byte on; a probe of its name comes first.
 void StartReading(CheckStream& stream, FileHandle handle, bool probe) {
   stream.isOpen = true;
+  stream.state = FileState::kOpen;
   stream.textFile.handle = handle;
   stream.textFile.position = 0;
   stream.textFile.count = 0;
-  if (probe) ProbeFile(stream.fileName);
+  if (probe) ProbeFile(stream);
   MarkStart(stream);
   TakeChar(stream);
-}
-
-[[noreturn]] void FailToOpen(const LongString& name) {
-  Finish(rcFail, ShortString(texts::kOpenError) + FileNameInCp866(name));
 }
 
 // Only an output that is not there is the contestant's; an output that is there but cannot be
@@ -125,15 +175,15 @@ void OpenByName(CheckStream& stream, bool probe) {
   const OpenAttempt attempt = OpenForReading(stream.fileName);
   if (attempt.handle != kNoFile) {
     StartReading(stream, attempt.handle, probe);
-  } else {
-    stream.isOpen = false;
-    if (stream.role == roleOutput) {
-      if (!attempt.leadsNowhere) FailToOpen(stream.fileName);
-      StreamFail(stream, ShortString(texts::kMissingFile) + FileNameInCp866(stream.fileName),
-                 rcPresentationError);
-    }
-    MarkEnd(stream);
+    return;
   }
+  stream.isOpen = false;
+  stream.state = attempt.leadsNowhere ? FileState::kMissing : FileState::kUnopenable;
+  if (stream.role == roleOutput) {
+    if (!attempt.leadsNowhere) FailToOpen(stream);
+    StreamFail(stream, Reason::kMissingFile, rcPresentationError);
+  }
+  MarkEnd(stream);
 }
 
 // What a name leads to; a name with trailing separators leads, for this comparison, where it
@@ -144,6 +194,14 @@ std::optional<FileIdentity> IdentityOf(const LongString& name) {
   const std::optional<FileFacts> facts =
       trimmed.size() == name.Size() ? LookAtFile(name) : LookAtFile(LongString(trimmed));
   return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
+}
+
+// Whether the stream checks the file: the one its name leads to now, or the one it has open.
+bool ChecksFile(const CheckStream& stream, const FileIdentity& file) {
+  if (IdentityOf(stream.fileName) == file) return true;
+  if (!stream.isOpen) return false;
+  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  return open && open->identity == file;
 }
 
 }  // namespace
@@ -171,20 +229,9 @@ void OpenStreamOnStandardInput(CheckStream& stream) {
   StartReading(stream, StandardInput(), false);
 }
 
-bool ChecksFile(const CheckStream& stream, const FileIdentity& file) {
-  if (IdentityOf(stream.fileName) == file) return true;
-  if (!stream.isOpen) return false;
-  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
-  return open && open->identity == file;
-}
-
 bool IsCheckedFile(const FileIdentity& file) {
   return ChecksFile(inputStream, file) || ChecksFile(outputStream, file) ||
          ChecksFile(answerStream, file);
-}
-
-void ProbeFile(const LongString& name) {
-  if (!OpensForReadingAndWriting(name)) FailToOpen(name);
 }
 
 void CloseStream(CheckStream& stream) {
@@ -192,25 +239,12 @@ void CloseStream(CheckStream& stream) {
   stream.isOpen = false;
 }
 
-void StreamFail(const CheckStream& stream, const ShortString& message, ResultCode code) {
-  if (stream.role == roleOutput) Finish(code, message);
-  Finish(rcFail, message + " (" + FileNameInCp866(stream.fileName) + ")");
-}
-
-void MarkEnd(CheckStream& stream) {
-  stream.lookahead = EndMark;
-}
-
-void MarkStart(CheckStream& stream) {
-  stream.lookahead = ' ';
-}
-
 bool AtEnd(const CheckStream& stream) {
   return stream.lookahead == EndMark;
 }
 
 std::uint8_t PeekOrFail(CheckStream& stream) {
-  if (AtEnd(stream)) StreamFail(stream, ShortString(texts::kReadAfterEnd), rcFail);
+  if (AtEnd(stream)) StreamFail(stream, Reason::kReadAfterEnd, rcFail);
   return stream.lookahead;
 }
 
@@ -224,15 +258,19 @@ void SkipChars(CheckStream& stream, const ByteSet& set) {
   SkipRunsOf(stream, set, [&set](const TextFile& file) { return BufferedRunOf(file, set); });
 }
 
+namespace {
+
+// SkipChars over SeparatorChars, long runs passed over by the vector scan (scan/).
 void SkipSeparators(CheckStream& stream) {
   SkipRunsOf(stream, SeparatorChars, BufferedSeparators);
 }
 
+// A word of at most 255 bytes; the byte that stopped it stays in the lookahead.
 ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet& stopSet) {
   SkipChars(stream, skipSet);
   ShortString word;
   while (!AtEnd(stream) && !stopSet.Contains(stream.lookahead)) {
-    if (word.IsFull()) StreamFail(stream, ShortString(texts::kLineTooLong), rcPresentationError);
+    if (word.IsFull()) StreamFail(stream, Reason::kWordTooLong, rcPresentationError);
     // The lookahead and the buffered bytes after it that the word takes too, as far as it has
     // room, in one piece; then the byte after them comes into the lookahead.
     TextFile& file = stream.textFile;
@@ -247,22 +285,15 @@ ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet&
   return word;
 }
 
+}  // namespace
+
 RealWord TakeRealWord(CheckStream& stream) {
   SkipSeparators(stream);
-  if (AtEnd(stream)) StreamFail(stream, ShortString(texts::kUnexpectedEnd), rcPresentationError);
+  if (AtEnd(stream)) StreamFail(stream, Reason::kUnexpectedEnd, rcPresentationError);
   const ShortString word = TakeWord(stream, NoChars, SeparatorChars);
   const RealReading reading = TextToReal(word);
-  if (!reading.ok) {
-    // Built in place: each step of a chain of + would be a copy in the frame of every reading.
-    ShortString message(texts::kInsteadOf);
-    message.Append("\"").Append(word).Append("\"").Append(texts::kRealExpected);
-    StreamFail(stream, message, rcPresentationError);
-  }
+  if (!reading.ok) FailInFile(stream, Reason::kNotAReal, rcPresentationError, word);
   return {word, reading.value};
-}
-
-ExtendedReal TakeReal(CheckStream& stream) {
-  return TakeRealWord(stream).value;
 }
 
 bool OnlyBlanksLeft(CheckStream& stream) {

@@ -13,7 +13,6 @@
 #include "long_string.h"
 
 #include "platform/files.h"
-#include "real/extended_real.h"
 #include "scan/separator_bytes.h"
 #include "short_string.h"
 #include "verdict.h"
@@ -73,6 +72,7 @@ struct CheckStream {
   StreamRole role = roleInput;
   std::uint8_t lookahead = 0;  // next byte not yet taken, or EndMark at the end
   bool isOpen = false;
+  FileState state = FileState::kOpen;  // missing or unopenable when the open failed
   TextFile textFile;
 };
 
@@ -85,11 +85,11 @@ extern CheckStream answerStream;
 // over standard input has no name ("").
 void NameStream(CheckStream& stream, std::string_view name, StreamRole role);
 
-// Opens the stream's named file. A missing contestant output is a presentation error; a missing
-// input or answer file leaves the stream empty, so that its first read fails. A file that opens
-// for reading but not for writing fails the check (ProbeFile).
+// Opens the stream's named file. A missing contestant output is a presentation error, one that is
+// there but cannot be opened a failure of the check; a missing input or answer file leaves the
+// stream empty, so that its first read fails. A file that opens for reading but not for writing
+// fails the check (the probe).
 void OpenNamedStream(CheckStream& stream);
-void ProbeFile(const LongString& name);
 // The same without the probe, for judges that hand the checker read-only files.
 void OpenNamedStreamWithoutProbe(CheckStream& stream);
 // NameStream, then OpenNamedStream: a stream on its own.
@@ -98,34 +98,15 @@ void OpenStream(CheckStream& stream, std::string_view name, StreamRole role);
 void OpenStreamOnStandardInput(CheckStream& stream);
 void CloseStream(CheckStream& stream);
 
-[[noreturn]] void StreamFail(const CheckStream& stream, const ShortString& message,
-                             ResultCode code);
-
-// The stream at its end: EndMark in the lookahead.
-void MarkEnd(CheckStream& stream);
-// A stream about to read its file: a blank in the lookahead, which the first TakeChar discards as
-// it loads the file's first byte.
-void MarkStart(CheckStream& stream);
 bool AtEnd(const CheckStream& stream);
 std::uint8_t PeekOrFail(CheckStream& stream);
 std::uint8_t TakeChar(CheckStream& stream);
 void SkipChars(CheckStream& stream, const ByteSet& set);
-// SkipChars over SeparatorChars, long runs passed over by the vector scan (scan/).
-void SkipSeparators(CheckStream& stream);
-// A word of at most 255 bytes; the byte that stopped it stays in the lookahead.
-ShortString TakeWord(CheckStream& stream, const ByteSet& skipSet, const ByteSet& stopSet);
 // A real number and the word it was read from.
-struct RealWord {
-  ShortString word;
-  ExtendedReal value;
-};
 RealWord TakeRealWord(CheckStream& stream);
-ExtendedReal TakeReal(CheckStream& stream);
 // Skips the separators and tells whether the stream is then at its end.
 bool OnlyBlanksLeft(CheckStream& stream);
 
-// Whether the stream checks the file: the one its name leads to now (as it would without trailing
-// separators, whether or not the stream could open it), or the one it has open.
-bool ChecksFile(const CheckStream& stream, const FileIdentity& file);
-// Whether any of the three streams checks the file.
+// Whether any of the three streams checks the file: the one its name leads to now (as it would
+// without trailing separators, whether or not the stream could open it), or the one it has open.
 bool IsCheckedFile(const FileIdentity& file);

@@ -1,11 +1,8 @@
 #include "comparison.h"
 
 #include "check_streams.h"
-#include "texts.h"
 #include "tolerance.h"
 #include "verdict.h"
-
-std::optional<Discrepancy> foundDiscrepancy;
 
 namespace {
 
@@ -14,11 +11,10 @@ bool WithinTolerance(const RealWord& answer, const RealWord& output) {
   return Tolerance >= Abs(answer.value - output.value);
 }
 
-[[noreturn]] void FinishWrong(std::string_view quantity, const RealWord& answer,
-                              const RealWord& output, std::string_view comment) {
-  foundDiscrepancy = Discrepancy{quantity,     answer.word,  output.word,
-                                 answer.value, output.value, Abs(answer.value - output.value)};
-  Finish(rcWrongAnswer, ShortString(comment));
+[[noreturn]] void FinishWrong(Quantity quantity, const RealWord& answer, const RealWord& output) {
+  const Discrepancy discrepancy{quantity, answer, output, Abs(answer.value - output.value)};
+  const Reason reason = quantity == Quantity::kDistance ? Reason::kWrongDistance : Reason::kWrongTime;
+  Finish(Verdict{rcWrongAnswer, reason, std::nullopt, {}, &discrepancy});
 }
 
 }  // namespace
@@ -31,10 +27,10 @@ void CompareDistanceAndTime() {
   const RealWord answerTime = TakeRealWord(answerStream);
   const RealWord outputTime = TakeRealWord(outputStream);
   if (!WithinTolerance(answerDistance, outputDistance)) {
-    FinishWrong("distance", answerDistance, outputDistance, texts::kErrorInDistance);
+    FinishWrong(Quantity::kDistance, answerDistance, outputDistance);
   }
   if (!WithinTolerance(answerTime, outputTime)) {
-    FinishWrong("time", answerTime, outputTime, texts::kErrorInTime);
+    FinishWrong(Quantity::kTime, answerTime, outputTime);
   }
-  Finish(rcOk, ShortString());
+  Finish(rcOk, Reason::kAccepted);
 }

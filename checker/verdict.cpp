@@ -1,45 +1,43 @@
 #include "verdict.h"
 
+#include <cstdlib>
+
 #include "check_streams.h"
 #include "platform/interrupt.h"
-#include "texts.h"
 
 namespace {
 
-ShortString PartialText(ResultCode code) {
-  ShortString text(texts::kPartialStart);
-  if (code != rcPartialBase) text += DecimalText(code - rcPartialBase);
-  return text + texts::kPartialEnd;
+ReportVerdict report = nullptr;
+
+Verdict Decided(const Verdict& verdict) {
+  switch (verdict.code) {
+    case rcOk:
+      if (OnlyBlanksLeft(outputStream)) return verdict;
+      return {rcPresentationError, Reason::kExtraOutput, std::nullopt};
+    case 3:
+    case 4:
+      return {rcFail, Reason::kInvalidCode, std::nullopt};
+    default:
+      return verdict;
+  }
 }
 
 }  // namespace
 
-Verdict FailureVerdict(const ShortString& message) {
-  return {rcFail, kLightRed, ShortString(texts::kFailure), message};
+void SetReport(ReportVerdict reportVerdict) {
+  report = reportVerdict;
 }
 
-Verdict DecideVerdict(ResultCode code, const ShortString& comment) {
-  switch (code) {
-    case rcOk:
-      if (OnlyBlanksLeft(outputStream))
-        return {rcOk, kLightGreen, ShortString(texts::kAccepted), comment};
-      return {rcPresentationError, kLightCyan, ShortString(texts::kPresentationError),
-              ShortString(texts::kExtraOutput)};
-    case rcWrongAnswer:
-      return {rcWrongAnswer, kLightRed, ShortString(texts::kWrongAnswer), comment};
-    case rcPresentationError:
-      return {rcPresentationError, kLightRed, ShortString(texts::kPresentationError), comment};
-    case 3:
-    case 4:
-      return FailureVerdict(ShortString(texts::kInvalidCode));
-    case rcFail:
-      return FailureVerdict(comment);
-    default:
-      return {code, kYellow, PartialText(code), comment};
-  }
-}
-
-void Finish(ResultCode code, const ShortString& comment) {
+void Finish(const Verdict& verdict) {
   LetKeyboardInterruptThrough();
-  ReportVerdict(DecideVerdict(code, comment));
+  report(Decided(verdict));
+  std::abort();  // a report ends the process
+}
+
+void Finish(ResultCode code, Reason reason) {
+  Finish(Verdict{code, reason, std::nullopt});
+}
+
+void Finish(ResultCode code, std::string_view givenComment) {
+  Finish(Verdict{code, Reason::kGivenComment, std::nullopt, givenComment});
 }

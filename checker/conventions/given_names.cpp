@@ -2,35 +2,14 @@
 
 #include <optional>
 
-#include "comparison.h"
+#include "conventions/run.h"
 #include "platform/arguments.h"
-#include "platform/console.h"
 #include "platform/files.h"
-#include "platform/interrupt.h"
 
 namespace {
 
-// Ahead of every other initialisation of the program, so that an interrupt at any moment of the
-// run ends it with 255, and no write past a file size limit ends it at all.
-[[gnu::constructor(101)]] void SetUpSignalsFromTheStart() {
-  EndOnKeyboardInterrupt();
-  KeepRunningPastFileSizeLimits();
-}
-
-std::string_view InformationAskedFor(const std::vector<std::string>& arguments,
-                                     const ProgramInformation& program) {
-  if (arguments.size() != 2) return {};
-  if (arguments[1] == "--help") return program.help;
-  if (arguments[1] == "--version") return program.version;
-  return {};
-}
-
-int AnswerInformationRequest(std::string_view text, const ProgramInformation& program) {
-  LetKeyboardInterruptThrough();
-  if (WriteStandardOutput(text)) return 0;
-  WriteStandardError(std::string(program.name) + ": cannot write to standard output\n");
-  return program.failureExitCode;
-}
+// The program's path, then the parameters, as taken.
+std::vector<std::string> arguments;
 
 // The same name, or two names of one existing file.
 bool NamesOfOneFile(const std::string& a, const std::string& b) {
@@ -42,16 +21,12 @@ bool NamesOfOneFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-int RunWithGivenNames(int argc, char** argv, const ProgramInformation& program,
-                      StartUpWithNames startUp) {
-  const std::vector<std::string> arguments = ReadArguments(argc, argv);
-  const std::string_view information = InformationAskedFor(arguments, program);
-  if (!information.empty()) return AnswerInformationRequest(information, program);
-  startUp(arguments);
-  CompareDistanceAndTime();
+std::string_view TakeGivenArguments(int argc, char** argv) {
+  arguments = ReadArguments(argc, argv);
+  return arguments.size() == 2 ? std::string_view(arguments[1]) : std::string_view();
 }
 
-GivenParameters ParametersOf(const std::vector<std::string>& arguments) {
+GivenParameters GivenParametersTaken() {
   GivenParameters parameters;
   if (arguments.size() > 1) parameters.names.assign(arguments.begin() + 1, arguments.end());
   if (parameters.names.empty()) return parameters;
@@ -59,8 +34,7 @@ GivenParameters ParametersOf(const std::vector<std::string>& arguments) {
   if (first == "--") {
     parameters.names.erase(parameters.names.begin());
   } else {
-    parameters.startsWithOption =
-        !first.empty() && first.front() == '-' && !LookAtFile(LongString(first));
+    parameters.startsWithOption = IsMistypedOption(first);
   }
   return parameters;
 }

@@ -6,34 +6,34 @@
 
 #include "check_streams.h"
 #include "child_process.h"
-#include "expected_texts.h"
-#include "platform/console.h"
+#include "recorded_verdict.h"
 
 namespace {
 
-using namespace expected;
-
-// Taking a byte at the end fails the check, naming the file unless it is the contestant's output.
+// Taking a byte at the end fails the check, naming the file unless it is the contestant's output
+// (which the classic texts then leave out).
 TEST(TakeCharAtEnd, FailsInEveryRole) {
   TemporaryDirectory directory;
   directory.Write("empty", "");
   const std::string empty = directory.path() + "/empty";
-  const ChildResult output = RunDetached([&] {
-    SetUpConsole();
+  const RecordedVerdict output = RecordVerdict([&] {
     OpenStream(outputStream, empty, roleOutput);
     TakeChar(outputStream);
   });
-  EXPECT_EQ(output.exit_code, 5);
-  EXPECT_EQ(output.console, Failure(kReadAfterEnd));
+  EXPECT_EQ(output.code, rcFail);
+  EXPECT_EQ(output.reason, Reason::kReadAfterEnd);
+  EXPECT_EQ(output.role, FileRole::kOutput);
 
   // An answer file that did not open is empty from the start.
-  const ChildResult answer = RunDetached([] {
-    SetUpConsole();
+  const RecordedVerdict answer = RecordVerdict([] {
     OpenStream(answerStream, "no such file", roleAnswer);
     PeekOrFail(answerStream);
   });
-  EXPECT_EQ(answer.exit_code, 5);
-  EXPECT_EQ(answer.console, Failure(kReadAfterEnd + " (no such file)"));
+  EXPECT_EQ(answer.code, rcFail);
+  EXPECT_EQ(answer.reason, Reason::kReadAfterEnd);
+  EXPECT_EQ(answer.role, FileRole::kAnswer);
+  EXPECT_EQ(answer.name, "no such file");
+  EXPECT_EQ(answer.state, FileState::kMissing);
 }
 
 TEST(SkipChars, StopsAtTheFirstByteOutsideTheSetAndAtEndMark) {
@@ -42,7 +42,7 @@ TEST(SkipChars, StopsAtTheFirstByteOutsideTheSetAndAtEndMark) {
                            "\x1A"
                            "a");
   const std::string name = directory.path() + "/f";
-  const ChildResult run = RunDetached([&] {
+  const ProcessRun run = RunDetached([&] {
     OpenStream(inputStream, name, roleInput);
     SkipChars(inputStream, ByteSet{'a'});
     if (inputStream.lookahead != 'b') _exit(1);

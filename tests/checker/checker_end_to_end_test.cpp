@@ -18,7 +18,10 @@
 namespace {
 
 using namespace expected;
-using Files = std::vector<std::pair<std::string, std::string>>;
+
+// Which programs a row runs in: every checker, judged by the verdict it must give there (the
+// rows on how checker itself reads its command line are its own), or checker alone.
+enum Conventions { kEveryConvention, kCheckerOnly };
 
 struct Row {
   std::string name;
@@ -28,6 +31,7 @@ struct Row {
   std::optional<std::string> result;  // the file "res" as UTF-8 text, or nullopt: not there
   std::string console;
   std::string argv0 = "checker";
+  Conventions conventions = kEveryConvention;
 };
 
 const std::vector<std::string> kThreeFiles = {"in", "out", "ans"};
@@ -526,19 +530,19 @@ std::vector<Row> Rows() {
        {" in\t  out   ans\t"},
        0,
        {},
-       Accepted()},
+       Accepted(), "checker", kCheckerOnly},
       {"parameters_with_separators_around_them",
        OutputAndAnswer("3 4", "3 4"),
        {" in\t", "out ", "\nans"},
        0,
        {},
-       Accepted()},
+       Accepted(), "checker", kCheckerOnly},
       {"quote_is_an_ordinary_character",
        {{"\"in", ""}, {"out\"", "3 4"}, {"ans", "3 4"}},
        {"\"in out\" ans res"},
        0,
        ResultLines(0, kAccepted, ""),
-       ""},
+       "", "checker", kCheckerOnly},
       {"result_name_shown_as_its_own_text",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"Рез/x", ""}},
        {"in", "out", "ans", "Рез"},
@@ -550,7 +554,7 @@ std::vector<Row> Rows() {
        {"\"in out\" ans"},
        2,
        {},
-       PresentationError(kMissingFile + "out\"")},
+       PresentationError(kMissingFile + "out\""), "checker", kCheckerOnly},
       // Where the system hands over the arguments, a name with a blank would shift the others
       // unseen (the answer taken for the result file): each argument must be one parameter.
       {"usage_for_a_blank_in_the_input_name",
@@ -558,38 +562,38 @@ std::vector<Row> Rows() {
        {"in put", "out", "ans"},
        5,
        {},
-       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(1, "in put")},
+       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(1, "in put"), "checker", kCheckerOnly},
       {"usage_for_a_blank_in_the_output_name",
        {{"in", ""}, {"the out", "3 4"}, {"ans", "3 4"}},
        {"in", "the out", "ans"},
        5,
        {},
-       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(2, "the out")},
+       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(2, "the out"), "checker", kCheckerOnly},
       {"usage_for_a_tab_in_the_result_name",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", kEarlierVerdict}},
        {"in", "out", "ans", "res\tult"},
        5,
        kEarlierVerdict,
-       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(4, "res○ult")},
+       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(4, "res○ult"), "checker", kCheckerOnly},
       {"usage_for_an_empty_argument",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", kEarlierVerdict}},
        {"in", "", "out", "ans", "res"},
        5,
        kEarlierVerdict,
-       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(2, "")},
-      {"usage_without_parameters", {}, {}, 5, {}, Failure(kUsageHeading + "checker" + kUsageTail)},
+       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(2, ""), "checker", kCheckerOnly},
+      {"usage_without_parameters", {}, {}, 5, {}, Failure(kUsageHeading + "checker" + kUsageTail), "checker", kCheckerOnly},
       {"parameters_after_the_end_of_options",
        OutputAndAnswer("3 4", "3 4"),
        {"--", "in", "out", "ans", "res"},
        0,
        ResultLines(0, kAccepted, ""),
-       ""},
+       "", "checker", kCheckerOnly},
       {"usage_for_a_mistyped_option",
        OutputAndAnswer("3 4", "3 4"),
        {"-x", "in", "out", "ans"},
        5,
        {},
-       Failure(kUsageHeading + "checker" + kUsageTail)},
+       Failure(kUsageHeading + "checker" + kUsageTail), "checker", kCheckerOnly},
       {"parameter_with_a_dash_that_names_a_file",
        {{"-in", ""}, {"out", "3 4"}, {"ans", "3 4"}},
        {"-in", "out", "ans"},
@@ -602,28 +606,28 @@ std::vector<Row> Rows() {
        5,
        {},
        Failure(kUsageHeading + "CHECK.EXE" + kUsageTail),
-       "C:\\JUDGE\\CHECK.EXE"},
+       "C:\\JUDGE\\CHECK.EXE", kCheckerOnly},
       {"usage_with_five_parameters",
        OutputAndAnswer("3 4", "3 4"),
        {"in", "out", "ans", "res", "more"},
        5,
        {},
-       Failure(kUsageHeading + "checker" + kUsageTail)},
+       Failure(kUsageHeading + "checker" + kUsageTail), "checker", kCheckerOnly},
       {"usage_keeps_slashes_and_colons",
        {},
        {"a"},
        5,
        {},
        Failure(kUsageHeading + "x:/y.exe" + kUsageTail),
-       "D:\\tools\\x:/y.exe"},
+       "D:\\tools\\x:/y.exe", kCheckerOnly},
       {"usage_with_path_without_backslash",
        {},
        {"a"},
        5,
        {},
        Failure(kUsageHeading + "/usr/local/bin/checker" + kUsageTail),
-       "/usr/local/bin/checker"},
-      {"usage_with_empty_program_path", {}, {"a"}, 5, {}, Failure(kUsageHeading + kUsageTail), ""},
+       "/usr/local/bin/checker", kCheckerOnly},
+      {"usage_with_empty_program_path", {}, {"a"}, 5, {}, Failure(kUsageHeading + kUsageTail), "", kCheckerOnly},
       {"usage_with_long_program_path_cut",
        {},
        {"a"},
@@ -631,7 +635,7 @@ std::vector<Row> Rows() {
        {},
        CutConsoleLine(kFailure,
                       FirstCharacters(kUsageHeading + Repeated('p', 200) + kUsageTail, 255)),
-       Repeated('p', 200)},
+       Repeated('p', 200), kCheckerOnly},
   };
 }
 
@@ -653,12 +657,12 @@ TEST_P(CheckerRun, ShowsTheVerdict) {
   const std::string unavailable = WhyNotRunnableHere(row.arguments, FileNames(row.files));
   if (!unavailable.empty()) GTEST_SKIP() << unavailable;
   TemporaryDirectory directory;
-  for (const auto& [name, contents] : row.files) directory.Write(name, contents);
+  directory.Write(row.files);
 
-  const ChildResult run = RunChecker(directory.path(), row.argv0, row.arguments);
+  const ProcessRun run = RunChecker(directory.path(), row.argv0, row.arguments);
 
   EXPECT_EQ(run.exit_code, row.exit_code);
-  EXPECT_EQ(run.console, row.console);
+  EXPECT_EQ(run.standard_error, row.console);
   EXPECT_EQ(run.standard_output, "");
   std::string result;
   const bool result_written = directory.Read("res", result);
@@ -735,14 +739,11 @@ const std::map<std::string, Verdict> kCmsWithoutResultFile = {
     {"interrupted_earlier_verdict_replaced", Verdict::kWrongAnswer},
 };
 
-// The rows on how checker splits its command line are its own; so, for the validator, which has
-// no result file, are those whose verdict the result file decides.
+// Rows for every convention carry over but for the validator and checker-cms, which have no result
+// file, where the result file decides the verdict.
 bool CarriesOver(const Row& row, const ConventionCodes& convention) {
-  for (const char* own : {"parameter", "quote", "usage"}) {
-    if (row.name.find(own) != std::string::npos) return false;
-  }
   const bool decided_by_result_file = row.console.find(kCannotWriteResult) != std::string::npos;
-  return row.argv0 == "checker" && (row.arguments.size() == 3 || row.arguments.size() == 4) &&
+  return row.conventions == kEveryConvention &&
          !((&convention == &kIcpc || &convention == &kCms) && decided_by_result_file);
 }
 
@@ -770,10 +771,10 @@ TEST_P(CheckerRun, GivesTheSameVerdictInEveryConvention) {
     const std::optional<Verdict> expected = ExpectedVerdict(row, *convention);
     if (!expected) continue;
     TemporaryDirectory directory;
-    for (const auto& [name, contents] : row.files) directory.Write(name, contents);
+    directory.Write(row.files);
     directory.Write("feedback/.made", "");
     const std::vector<std::string>& a = row.arguments;
-    const ChildResult run =
+    const ProcessRun run =
         convention == &kIcpc ? RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
                                           directory.path(), {a[0], a[2], "feedback/"}, a[1])
         : convention == &kCms
@@ -796,12 +797,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckerRun, testing::ValuesIn(Rows()),
 
 TEST(CheckerRun, WritesAResultFileWithTheWholeLongName) {
   TemporaryDirectory directory;
-  for (const auto& [name, contents] : OutputAndAnswer("9 9", "5 7")) {
-    directory.Write(name, contents);
-  }
+  directory.Write(OutputAndAnswer("9 9", "5 7"));
   directory.Write(kLongPath, kEarlierVerdict);
   const std::string name = kLongPath;
-  const ChildResult run = RunChecker(directory.path(), "checker", {"in", "out", "ans", name});
+  const ProcessRun run = RunChecker(directory.path(), "checker", {"in", "out", "ans", name});
   EXPECT_EQ(run.exit_code, 0);
   std::string result;
   ASSERT_TRUE(directory.Read(kLongPath, result));

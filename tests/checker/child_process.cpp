@@ -50,12 +50,12 @@ std::filesystem::path Utf8Path(const std::string& name) {
 
 }  // namespace
 
-void RecordInTranscript(const std::string& row, const ChildResult& run,
+void RecordInTranscript(const std::string& row, const ProcessRun& run,
                         const std::string* result_file) {
   const char* transcript = std::getenv("CHECKER_RUN_TRANSCRIPT");
   if (transcript == nullptr || *transcript == '\0') return;
   const std::string line = row + '\t' + std::to_string(run.exit_code) + '\t' +
-                           (result_file ? Hex(*result_file) : "-") + '\t' + Hex(run.console) + '\n';
+                           (result_file ? Hex(*result_file) : "-") + '\t' + Hex(run.standard_error) + '\n';
   // One write per line, appended: the rows run in parallel processes.
   if (std::FILE* file = std::fopen(transcript, "ab")) {
     std::fwrite(line.data(), 1, line.size(), file);
@@ -72,6 +72,10 @@ void TemporaryDirectory::Write(const std::string& name, const std::string& conte
   const std::filesystem::path file = std::filesystem::path(path_) / Utf8Path(name);
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << contents;
+}
+
+void TemporaryDirectory::Write(const Files& files) const {
+  for (const auto& [name, contents] : files) Write(name, contents);
 }
 
 bool TemporaryDirectory::Read(const std::string& name, std::string& contents) const {

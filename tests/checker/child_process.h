@@ -3,13 +3,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-struct ChildResult {
-  int exit_code = -1;   // -1 when the child did not exit normally
-  std::string console;  // standard error, or everything the terminal received
-  std::string standard_output;
-};
+#include "process_run.h"
+
 
 // The checker that the runs start: CHECKER_PATH from the environment when it is set and not empty
 // (a build from the judge source, say), else the one this build made.
@@ -19,11 +17,11 @@ const char* CheckerPath();
 // body must end the process. Standard output is collected too. On POSIX the child is forked, in a
 // session of its own; on Windows it is this test program started again to run only the current
 // test, up to this call.
-ChildResult RunDetached(const std::function<void()>& body);
+ProcessRun RunDetached(const std::function<void()>& body);
 
 // Runs the built checker in directory with the given argv[0] and arguments, its console being
 // standard error, with an empty environment.
-ChildResult RunChecker(const std::string& directory, const std::string& argv0,
+ProcessRun RunChecker(const std::string& directory, const std::string& argv0,
                        const std::vector<std::string>& arguments);
 
 // The path of a built program: the environment variable's value where it is set (a copy built from
@@ -32,7 +30,7 @@ std::string ProgramPath(const char* variable, const char* built);
 
 // Runs a built program in directory with the arguments, taken as given, and an empty environment;
 // its standard input is the file input_file of the directory, or nothing when that is empty.
-ChildResult RunProgram(const std::string& program, const std::string& directory,
+ProcessRun RunProgram(const std::string& program, const std::string& directory,
                        const std::vector<std::string>& arguments, const std::string& input_file);
 
 // Why a checker run with these arguments and files cannot be made on this platform, or empty: an
@@ -46,7 +44,7 @@ std::string NullDevice();
 // Where CHECKER_RUN_TRANSCRIPT names a file, appends to it the row's name, exit code, result file
 // (nullptr: none) and console, the bytes in hexadecimal, so that runs on different platforms can
 // be compared bit for bit.
-void RecordInTranscript(const std::string& row, const ChildResult& run,
+void RecordInTranscript(const std::string& row, const ProcessRun& run,
                         const std::string* result_file);
 
 // POSIX only: pseudo-terminals and exec.
@@ -54,7 +52,7 @@ void RecordInTranscript(const std::string& row, const ChildResult& run,
 // Runs body in a forked child whose controlling terminal and standard error are a new
 // pseudo-terminal in raw mode (standard output goes nowhere), with an empty environment, and
 // collects every byte the terminal received.
-ChildResult RunOnTerminal(const std::function<void()>& body);
+ProcessRun RunOnTerminal(const std::function<void()>& body);
 
 // Replaces the process image with the built checker, started with the given argv[0] and
 // arguments, after changing to directory. Its environment holds the given "NAME=value" entries
@@ -72,7 +70,7 @@ inline constexpr int kCannotStartTheChecker = 122;
 // and an empty environment, as user nobody when drop_privileges is set. The build tree and the
 // directory may lie where nobody cannot go (under /root, mode 700), so both are opened first and
 // reached through their descriptors. Standard input is the directory's file input_file, if named.
-ChildResult RunCheckerAsNobody(const std::string& directory,
+ProcessRun RunCheckerAsNobody(const std::string& directory,
                                const std::vector<std::string>& arguments, bool drop_privileges,
                                const std::string& program = CheckerPath(),
                                const std::string& input_file = "");
@@ -80,6 +78,9 @@ ChildResult RunCheckerAsNobody(const std::string& directory,
 // The text of a code page 866 byte string in UTF-8: letters and signs above 127 become their
 // Unicode characters, ASCII stays as it is.
 std::string Cp866ToUtf8(const std::string& bytes);
+
+// Files by name, relative to a directory, with their contents.
+using Files = std::vector<std::pair<std::string, std::string>>;
 
 // A fresh directory for one test's files, removed with everything in it at destruction.
 class TemporaryDirectory {
@@ -93,6 +94,7 @@ class TemporaryDirectory {
   // Writes a file under the directory, making the directories in its relative name. Names are
   // UTF-8.
   void Write(const std::string& name, const std::string& contents) const;
+  void Write(const Files& files) const;
   // The file's bytes, or false when there is no such file.
   bool Read(const std::string& name, std::string& contents) const;
 

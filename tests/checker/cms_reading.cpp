@@ -106,14 +106,14 @@ void ReadStandardError(const std::string& standard_error, CmsEvaluation& evaluat
 
 }  // namespace
 
-CmsEvaluation ReadAsCms(const ChildResult& run) {
+CmsEvaluation ReadAsCms(const ProcessRun& run) {
   CmsEvaluation evaluation;
   if (run.exit_code != 0) {
     evaluation.failure = "exit status " + std::to_string(run.exit_code);
     return evaluation;
   }
   evaluation.failure = ReadOutcome(run.standard_output, evaluation.outcome);
-  if (evaluation.failure.empty()) ReadStandardError(run.console, evaluation);
+  if (evaluation.failure.empty()) ReadStandardError(run.standard_error, evaluation);
   return evaluation;
 }
 

@@ -19,7 +19,7 @@ struct CmsEvaluation {
 // A non-zero exit status fails the evaluation; so does a first line of standard output that is no
 // float, or standard error that is not UTF-8 or holds, in its first line or an administrators'
 // line, a character from U+0000 to U+0008, U+000A to U+001F or U+007F to U+00BF.
-CmsEvaluation ReadAsCms(const ChildResult& run);
+CmsEvaluation ReadAsCms(const ProcessRun& run);
 
 // The evaluation on one line, for a table to compare: "outcome 1: translate:success", or
 // "failed: <why>".
@@ -29,5 +29,5 @@ std::string Summary(const CmsEvaluation& evaluation);
 // read-only first, with the arguments and no standard input worth the name (an empty one), as
 // user nobody where the tests run as root. Skipping is up to the caller: the run ends with
 // kCannotBecomeNobody when the user cannot be changed.
-ChildResult RunInCmsSandbox(const std::string& program, const std::string& directory,
-                            const std::vector<std::string>& arguments);
+ProcessRun RunInCmsSandbox(const std::string& program, const std::string& directory,
+                           const std::vector<std::string>& arguments);

@@ -20,8 +20,6 @@ namespace {
 
 using namespace expected;
 
-using Files = std::vector<std::pair<std::string, std::string>>;
-
 const std::vector<std::string> kCmsFiles = {"input.txt", "correct_output.txt", "user_output.txt"};
 const std::string kUsageLine =
     "usage: checker-cms <input> <correct output> <contestant output> [batch|outputonly]\n";
@@ -141,8 +139,7 @@ std::vector<CmsCase> CmsCases() {
        kCmsFiles,
        1,
        "",
-       kUnexpectedEnd + " (correct_output.txt) (unexpected end of file, a real number was " +
-           "expected (correct_output.txt))\n"},
+       kUnexpectedEnd + " (correct_output.txt) (the answer file correct_output.txt is missing)\n"},
 
       // The call.
       {"name_with_a_dash_that_is_a_file",
@@ -191,14 +188,14 @@ class CmsRun : public testing::TestWithParam<CmsCase> {};
 TEST_P(CmsRun, AnswersAsCmsReads) {
   const CmsCase& c = GetParam();
   TemporaryDirectory directory;
-  for (const auto& [name, contents] : c.files) directory.Write(name, contents);
+  directory.Write(c.files);
 
-  const ChildResult run = RunInCmsSandbox(CmsPath(), directory.path(), c.arguments);
+  const ProcessRun run = RunInCmsSandbox(CmsPath(), directory.path(), c.arguments);
   if (run.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
 
   EXPECT_EQ(run.exit_code, c.exit_code);
   EXPECT_EQ(run.standard_output, c.standard_output);
-  EXPECT_EQ(run.console, c.standard_error);
+  EXPECT_EQ(run.standard_error, c.standard_error);
   const CmsEvaluation evaluation = ReadAsCms(run);
   if (c.exit_code == 0) {
     EXPECT_EQ(evaluation.failure, "");
@@ -213,28 +210,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, CmsRun, testing::ValuesIn(CmsCases()),
 // The reading itself must refuse what CMS refuses, or the table above proves nothing.
 TEST(CmsReading, RefusesWhatCmsRefuses) {
   const std::string accepted_lines = "translate:success\nADMIN_MESSAGE: fine\n";
-  const std::vector<std::pair<ChildResult, std::string>> runs = {
-      {{0, accepted_lines, "1.0\n"}, "outcome 1: translate:success"},
-      {{0, "translate:wrong\n", " 0 \n"}, "outcome 0: translate:wrong"},
-      {{1, accepted_lines, "1.0\n"}, "failed: exit status 1"},
-      {{0, accepted_lines, ""}, "failed: the outcome \"\" is not a float"},
-      {{0, accepted_lines, "ok\n"}, "failed: the outcome \"ok\" is not a float"},
-      {{0, accepted_lines, "1.5\n"}, "failed: the outcome 1.5 is not in [0, 1]"},
-      {{0, "translate:wrong \xFF\n", "0.0\n"}, "failed: standard error is not UTF-8"},
-      {{0, "translate:wrong\nADMIN_MESSAGE: \xC0\xAF\n", "0.0\n"},
+  // Each run: exit status, standard output, standard error; then what CMS makes of it.
+  const std::vector<std::pair<ProcessRun, std::string>> runs = {
+      {{0, "1.0\n", accepted_lines}, "outcome 1: translate:success"},
+      {{0, " 0 \n", "translate:wrong\n"}, "outcome 0: translate:wrong"},
+      {{1, "1.0\n", accepted_lines}, "failed: exit status 1"},
+      {{0, "", accepted_lines}, "failed: the outcome \"\" is not a float"},
+      {{0, "ok\n", accepted_lines}, "failed: the outcome \"ok\" is not a float"},
+      {{0, "1.5\n", accepted_lines}, "failed: the outcome 1.5 is not in [0, 1]"},
+      {{0, "0.0\n", "translate:wrong \xFF\n"}, "failed: standard error is not UTF-8"},
+      {{0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: \xC0\xAF\n"},
        "failed: standard error is not UTF-8"},
-      {{0, "wrong\r\n", "0.0\n"}, "failed: line 1 holds the forbidden character U+D"},
-      {{0, "translate:wrong\nADMIN_MESSAGE: a\xC2\xA0z\n", "0.0\n"},
+      {{0, "0.0\n", "wrong\r\n"}, "failed: line 1 holds the forbidden character U+D"},
+      {{0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: a\xC2\xA0z\n"},
        "failed: line 2 holds the forbidden character U+A0"},
-      {{0, "translate:wrong\nADMIN_MESSAGE: \x7F\n", "0.0\n"},
+      {{0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: \x7F\n"},
        "failed: line 2 holds the forbidden character U+7F"},
-      {{0, "translate:wrong\nsomething else\n", "0.0\n"},
+      {{0, "0.0\n", "translate:wrong\nsomething else\n"},
        "failed: line 2 is no administrators' line"},
   };
   for (const auto& [run, summary] : runs) {
-    EXPECT_EQ(Summary(ReadAsCms(run)), summary) << run.console;
+    EXPECT_EQ(Summary(ReadAsCms(run)), summary) << run.standard_error;
   }
-  const CmsEvaluation read = ReadAsCms({0, "translate:wrong\nADMIN_MESSAGE: a\tб\xC3\x80\n", "0"});
+  const CmsEvaluation read = ReadAsCms({0, "0", "translate:wrong\nADMIN_MESSAGE: a\tб\xC3\x80\n"});
   EXPECT_EQ(read.failure, "");
   EXPECT_EQ(read.admin_messages, std::vector<std::string>{"a\tб\xC3\x80"});
 }
@@ -300,26 +298,24 @@ TEST(CmsTask, JudgesEveryTestAsCmsDoes) {
       directory.Write("input.txt", FileText(TestFile("input", number)));
       directory.Write("correct_output.txt", correct);
       directory.Write("user_output.txt", user);
-      const ChildResult run = RunInCmsSandbox(checker, directory.path(), kCmsFiles);
+      const ProcessRun run = RunInCmsSandbox(checker, directory.path(), kCmsFiles);
       if (run.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
-      EXPECT_EQ(Summary(ReadAsCms(run)), summary) << number << ": " << run.console;
+      EXPECT_EQ(Summary(ReadAsCms(run)), summary) << number << ": " << run.standard_error;
     }
   }
   TemporaryDirectory directory;
-  for (const auto& [name, contents] : WithOutputs("12.5 km", "12.5 3.75")) {
-    directory.Write(name, contents);
-  }
-  const ChildResult run = RunInCmsSandbox(checker, directory.path(), kCmsFiles);
+  directory.Write(WithOutputs("12.5 km", "12.5 3.75"));
+  const ProcessRun run = RunInCmsSandbox(checker, directory.path(), kCmsFiles);
   EXPECT_EQ(Summary(ReadAsCms(run)), "failed: exit status 1");
 }
 
 TEST(CmsInformation, GivesTheCallFormEveryExitCodeAndTheVersion) {
   TemporaryDirectory directory;
-  const ChildResult help = RunProgram(CmsPath(), directory.path(), {"--help"}, "");
-  const ChildResult version = RunProgram(CmsPath(), directory.path(), {"--version"}, "");
+  const ProcessRun help = RunProgram(CmsPath(), directory.path(), {"--help"}, "");
+  const ProcessRun version = RunProgram(CmsPath(), directory.path(), {"--version"}, "");
 
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_EQ(help.console, "");
+  EXPECT_EQ(help.standard_error, "");
   EXPECT_EQ(help.standard_output.rfind("Usage: " + kUsageLine.substr(7), 0), 0u);
   for (const char* code : {"0", "1", "255"}) {
     EXPECT_NE(help.standard_output.find(std::string("\n  ") + code + " "), std::string::npos)

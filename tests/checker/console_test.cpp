@@ -29,7 +29,7 @@ const std::string kLightRed = "\x1b[91m";
 const std::string kYellow = "\x1b[93m";
 const std::string kDefault = "\x1b[39m";
 
-ChildResult RunCheckerOnTerminal(const std::string& output, const std::string& answer,
+ProcessRun RunCheckerOnTerminal(const std::string& output, const std::string& answer,
                                  const std::vector<std::string>& environment = {}) {
   TemporaryDirectory directory;
   directory.Write("in", "");
@@ -61,9 +61,9 @@ class TerminalVerdict : public testing::TestWithParam<VerdictCase> {};
 
 TEST_P(TerminalVerdict, IsShownInItsColour) {
   const VerdictCase& c = GetParam();
-  const ChildResult run = RunCheckerOnTerminal(c.output, c.answer);
+  const ProcessRun run = RunCheckerOnTerminal(c.output, c.answer);
   EXPECT_EQ(run.exit_code, c.exit_code);
-  EXPECT_EQ(run.console, c.console);
+  EXPECT_EQ(run.standard_error, c.console);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,28 +94,29 @@ TEST(TerminalConsole, EnvironmentCanRefuseTheColours) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(testing::PrintToString(row.environment));
-    const ChildResult run = RunCheckerOnTerminal("3 4", "", row.environment);
+    const ProcessRun run = RunCheckerOnTerminal("3 4", "", row.environment);
     EXPECT_EQ(run.exit_code, 5);
-    EXPECT_EQ(run.console, row.console);
+    EXPECT_EQ(run.standard_error, row.console);
   }
 }
 
 TEST(TerminalConsole, UsageTextKeepsItsLineBreak) {
   TemporaryDirectory directory;
-  const ChildResult run =
+  const ProcessRun run =
       RunOnTerminal([&] { ExecChecker(directory.path(), "C:\\JUDGE\\CHECK.EXE", {"A.IN"}); });
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console,
+  EXPECT_EQ(run.standard_error,
             TerminalLine(kLightRed, kFailure, kUsageHeading + "CHECK.EXE" + kUsageTail, "\a"));
 }
 
 TEST(TerminalConsole, PartialVerdictInYellow) {
-  const ChildResult run = RunOnTerminal([] {
+  const ProcessRun run = RunOnTerminal([] {
     SetUpConsole();
+    SetReport(ReportClassicVerdict);
     Finish(7, ShortString("half"));
   });
   EXPECT_EQ(run.exit_code, 7);
-  EXPECT_EQ(run.console, TerminalLine(kYellow, "PC1" + kPartial, "half"));
+  EXPECT_EQ(run.standard_error, TerminalLine(kYellow, "PC1" + kPartial, "half"));
 }
 
 TEST(TerminalConsole, ResultFileLeavesTheTerminalUntouched) {
@@ -123,11 +124,11 @@ TEST(TerminalConsole, ResultFileLeavesTheTerminalUntouched) {
   directory.Write("in", "");
   directory.Write("out", "9 9");
   directory.Write("ans", "3 4");
-  const ChildResult run = RunOnTerminal([&] {
+  const ProcessRun run = RunOnTerminal([&] {
     ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
   });
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.console, "");
+  EXPECT_EQ(run.standard_error, "");
 }
 
 // A harness that redirects standard error gets the verdict there, and the terminal of the process
@@ -136,12 +137,12 @@ TEST(TerminalConsole, RedirectedStandardErrorGetsThePlainTextInstead) {
   TemporaryDirectory directory;
   directory.Write("out", "3 4");
   const std::string log = directory.path() + "/log";
-  const ChildResult run = RunOnTerminal([&] {
+  const ProcessRun run = RunOnTerminal([&] {
     dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
     ExecChecker(directory.path(), "checker", {"in", "out", "ans"});
   });
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, "");
+  EXPECT_EQ(run.standard_error, "");
   std::string logged;
   ASSERT_TRUE(directory.Read("log", logged));
   EXPECT_EQ(logged, Failure(kMissingAnswer));
@@ -152,11 +153,11 @@ TEST(TerminalConsole, RedirectedStandardErrorGetsThePlainTextInstead) {
 TEST(DetachedConsole, StandardErrorGetsPlainText) {
   TemporaryDirectory directory;
   directory.Write("out", "3 4");
-  const ChildResult run = RunDetached([&] {
+  const ProcessRun run = RunDetached([&] {
     ExecChecker(directory.path(), "checker", {"in", "out", "ans"});
   });
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, Failure(kMissingAnswer));
+  EXPECT_EQ(run.standard_error, Failure(kMissingAnswer));
   EXPECT_EQ(run.standard_output, "");
 }
 
@@ -166,7 +167,7 @@ TEST(DetachedConsole, ClosedPipeLeavesTheExitCode) {
   TemporaryDirectory directory;
   directory.Write("out", "9 9");
   directory.Write("ans", "3 4");
-  const ChildResult run = RunDetached([&] {
+  const ProcessRun run = RunDetached([&] {
     int closed_pipe[2];
     if (pipe(closed_pipe) != 0) _exit(114);
     close(closed_pipe[0]);

@@ -19,7 +19,6 @@ namespace {
 
 using namespace expected;
 
-using Files = std::vector<std::pair<std::string, std::string>>;
 
 const std::string kWrongDistanceValues =
     "distance expected: 12.5 (80-bit value 12.5)\n"
@@ -234,16 +233,16 @@ class ValidatorRun : public testing::TestWithParam<ValidatorCase> {};
 TEST_P(ValidatorRun, AnswersAsProblemPackageJudgesRead) {
   const ValidatorCase& c = GetParam();
   TemporaryDirectory directory;
-  for (const auto& [name, contents] : c.files) directory.Write(name, contents);
+  directory.Write(c.files);
   directory.Write("feedback/.made", "");
   std::filesystem::remove(std::filesystem::path(directory.path()) / "feedback" / ".made");
   if (!MakeLinks(directory, c.links)) GTEST_SKIP() << "no symbolic links can be made here";
 
-  const ChildResult run = RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
+  const ProcessRun run = RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
                                      directory.path(), c.arguments, c.standard_input);
 
   EXPECT_EQ(run.exit_code, c.exit_code);
-  EXPECT_EQ(run.console, c.standard_error);
+  EXPECT_EQ(run.standard_error, c.standard_error);
   EXPECT_EQ(run.standard_output, "");
   EXPECT_EQ(FilesIn(directory, "feedback"), c.feedback);
   ExpectFilesAsWritten(directory, c.files, {"feedback"});
@@ -268,8 +267,8 @@ void PrintTo(const TestlibCase& c, std::ostream* out) {
 }
 
 const std::string kXmlStart = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome = \"";
-// A name of 300 bytes after the 22 of the text that names it, the comment cut to 255.
-const std::string kCutName(233, 'o');
+// A name longer than a file name may be, which the messages quote whole.
+const std::string kLongName(300, 'o');
 const std::string kTestlibUsage =
     "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n";
 
@@ -391,10 +390,10 @@ std::vector<TestlibCase> TestlibCases() {
       // Only a missing output is the contestant's: a name that cannot be opened fails the check.
       {"output_name_too_long",
        kAcceptedFiles,
-       {"in", std::string(300, 'o'), "ans", "res"},
+       {"in", kLongName, "ans", "res"},
        3,
-       "FAIL " + kOpenError + kCutName + " (error opening file " + kCutName + ")\n",
-       kOpenError + kCutName + " (error opening file " + kCutName + ")"},
+       "FAIL " + kOpenError + kLongName + " (error opening file " + kLongName + ")\n",
+       kOpenError + kLongName + " (error opening file " + kLongName + ")"},
       {"earlier_message_is_replaced",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", wrong}},
        {"in", "out", "ans", "res"},
@@ -439,15 +438,15 @@ bool IsSafeXmlText(const std::string& text) {
 TEST_P(TestlibRun, AnswersAsTestlibJudgesRead) {
   const TestlibCase& c = GetParam();
   TemporaryDirectory directory;
-  for (const auto& [name, contents] : c.files) directory.Write(name, contents);
+  directory.Write(c.files);
   const std::string program = ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH);
 
   for (const char* run_name : {"first run", "second run"}) {
     SCOPED_TRACE(run_name);
-    const ChildResult run = RunProgram(program, directory.path(), c.arguments, "");
+    const ProcessRun run = RunProgram(program, directory.path(), c.arguments, "");
 
     EXPECT_EQ(run.exit_code, c.exit_code);
-    EXPECT_EQ(run.console, c.standard_error);
+    EXPECT_EQ(run.standard_error, c.standard_error);
     EXPECT_EQ(run.standard_output, "");
     std::string result;
     const bool written = directory.Read("res", result);
@@ -467,8 +466,8 @@ TEST_P(TestlibRun, AnswersAsTestlibJudgesRead) {
 // bytes on POSIX, as the system reads the name on Windows) in the XML and on standard error.
 TEST(TestlibNames, NoncharacterAndOverrideLeaveTheXmlSafe) {
   TemporaryDirectory directory;
-  for (const auto& [name, contents] : kAcceptedFiles) directory.Write(name, contents);
-  const ChildResult run =
+  directory.Write(kAcceptedFiles);
+  const ProcessRun run =
       RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH), directory.path(),
                  {"in", "o\uFFFEu\u202Et", "ans", "res", "-appes"}, "");
 
@@ -478,7 +477,7 @@ TEST(TestlibNames, NoncharacterAndOverrideLeaveTheXmlSafe) {
   const std::string start = kXmlStart + "presentation-error\">" + kMissingFile + "o";
   EXPECT_EQ(result.substr(0, start.size()), start);
   EXPECT_TRUE(IsSafeXmlText(result)) << result;
-  EXPECT_TRUE(IsSafeXmlText(run.console)) << run.console;
+  EXPECT_TRUE(IsSafeXmlText(run.standard_error)) << run.standard_error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TestlibRun, testing::ValuesIn(TestlibCases()),
@@ -500,11 +499,11 @@ void PrintTo(const Information& c, std::ostream* out) {
 TEST_P(InformationRequest, GivesTheCallFormEveryExitCodeAndTheVersion) {
   const Information& c = GetParam();
   TemporaryDirectory directory;
-  const ChildResult help = RunProgram(c.path, directory.path(), {"--help"}, "");
-  const ChildResult version = RunProgram(c.path, directory.path(), {"--version"}, "");
+  const ProcessRun help = RunProgram(c.path, directory.path(), {"--help"}, "");
+  const ProcessRun version = RunProgram(c.path, directory.path(), {"--version"}, "");
 
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_EQ(help.console, "");
+  EXPECT_EQ(help.standard_error, "");
   EXPECT_EQ(help.standard_output.substr(0, c.usage.size() + 1), c.usage + "\n");
   for (const std::string& code : c.exit_codes) {
     EXPECT_NE(help.standard_output.find("\n  " + code + " "), std::string::npos) << code;

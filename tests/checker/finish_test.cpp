@@ -19,7 +19,7 @@ namespace {
 using namespace expected;
 
 struct FinishRun {
-  ChildResult child;
+  ProcessRun child;
   bool result_written = false;
   std::string result;  // UTF-8
 };
@@ -32,6 +32,7 @@ FinishRun RunFinish(ResultCode code, const std::string& comment, bool with_resul
   FinishRun run;
   run.child = RunDetached([&] {
     SetUpConsole();
+    SetReport(ReportClassicVerdict);
     OpenStream(outputStream, directory.path() + "/out", roleOutput);
     if (with_result_file) ResultFileName = LongString(directory.path() + "/res");
     Finish(code, ShortString(comment));
@@ -60,7 +61,7 @@ TEST_P(FinishCode, OnTheConsole) {
   const CodeCase& c = GetParam();
   const FinishRun run = RunFinish(c.code, "note", false);
   EXPECT_EQ(run.child.exit_code, c.console_exit_code);
-  EXPECT_EQ(run.child.console, c.console);
+  EXPECT_EQ(run.child.standard_error, c.console);
   EXPECT_FALSE(run.result_written);
 }
 
@@ -69,11 +70,11 @@ TEST_P(FinishCode, IntoTheResultFile) {
   const FinishRun run = RunFinish(c.code, "note", true);
   if (!c.result_number) {
     EXPECT_EQ(run.child.exit_code, 5);
-    EXPECT_EQ(run.child.console, c.console);
+    EXPECT_EQ(run.child.standard_error, c.console);
     EXPECT_FALSE(run.result_written);
   } else {
     EXPECT_EQ(run.child.exit_code, 0);
-    EXPECT_EQ(run.child.console, "");
+    EXPECT_EQ(run.child.standard_error, "");
     ASSERT_TRUE(run.result_written);
     EXPECT_EQ(run.result, ResultLines(*c.result_number, c.description, "note"));
   }
@@ -103,7 +104,7 @@ TEST(FinishComment, OfTheFullLengthIsCutOnTheConsoleOnly) {
 
   const FinishRun console = RunFinish(rcWrongAnswer, comment, false);
   EXPECT_EQ(console.child.exit_code, 1);
-  EXPECT_EQ(console.child.console, kWrongAnswer + " " + comment.substr(0, 254));
+  EXPECT_EQ(console.child.standard_error, kWrongAnswer + " " + comment.substr(0, 254));
 
   const FinishRun file = RunFinish(rcWrongAnswer, comment, true);
   EXPECT_EQ(file.child.exit_code, 0);
@@ -116,15 +117,16 @@ TEST(FinishComment, OfTheFullLengthIsCutOnTheConsoleOnly) {
 TEST(FinishAgain, ReadErrorWhileCheckingTheRestEndsAsAFailure) {
   TemporaryDirectory directory;
   directory.Write("out", " ");
-  const ChildResult run = RunDetached([&] {
+  const ProcessRun run = RunDetached([&] {
     SetUpConsole();
+    SetReport(ReportClassicVerdict);
     ResultFileName = LongString(directory.path() + "/res");
     OpenStream(outputStream, directory.path() + "/out", roleOutput);
     CloseFile(outputStream.textFile.handle);
     Finish(rcOk, ShortString());
   });
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, Failure(kReadError));
+  EXPECT_EQ(run.standard_error, Failure(kReadError));
   std::string result;
   EXPECT_FALSE(directory.Read("res", result));
 }

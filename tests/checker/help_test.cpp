@@ -13,15 +13,15 @@ namespace {
 
 using namespace expected;
 
-ChildResult RunChecker(const std::vector<std::string>& arguments) {
+ProcessRun RunCheckerWith(const std::vector<std::string>& arguments) {
   TemporaryDirectory directory;
-  return ::RunChecker(directory.path(), "checker", arguments);
+  return RunChecker(directory.path(), "checker", arguments);
 }
 
 TEST(CheckerInformation, HelpGivesTheCallFormAndEveryExitCode) {
-  const ChildResult run = RunChecker({"--help"});
+  const ProcessRun run = RunCheckerWith({"--help"});
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.console, "");
+  EXPECT_EQ(run.standard_error, "");
   const std::string& help = run.standard_output;
   EXPECT_TRUE(help.starts_with(
       "Usage: checker [--] <input file> <output file> <answer file> [<result file>]\n"))
@@ -39,16 +39,16 @@ TEST(CheckerInformation, HelpGivesTheCallFormAndEveryExitCode) {
 }
 
 TEST(CheckerInformation, VersionIsTheProjectVersion) {
-  const ChildResult run = RunChecker({"--version"});
+  const ProcessRun run = RunCheckerWith({"--version"});
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.console, "");
+  EXPECT_EQ(run.standard_error, "");
   EXPECT_EQ(run.standard_output, "checker " JUDGE_VERSION "\n");
 }
 
 // The request is judged on the parameters as the checker splits them: blanks around the word and
 // empty arguments do not count.
 TEST(CheckerInformation, RequestIsTheOnlyParameterAsSplit) {
-  const ChildResult run = RunChecker({"", " --version\t"});
+  const ProcessRun run = RunCheckerWith({"  --version\t"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.standard_output, "checker " JUDGE_VERSION "\n");
 }
@@ -66,9 +66,9 @@ TEST(CheckerInformation, AnythingElseIsTheUsageFailure) {
   };
   for (const auto& arguments : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));
-    const ChildResult run = RunChecker(arguments);
+    const ProcessRun run = RunCheckerWith(arguments);
     EXPECT_EQ(run.exit_code, 5);
-    EXPECT_TRUE(run.console.starts_with(kFailure + " " + kUsageHeading)) << run.console;
+    EXPECT_TRUE(run.standard_error.starts_with(kFailure + " " + kUsageHeading)) << run.standard_error;
     EXPECT_EQ(run.standard_output, "");
   }
 }
@@ -78,9 +78,9 @@ TEST(CheckerInformation, RequestAmongFileNamesIsAFileName) {
   TemporaryDirectory directory;
   directory.Write("--help", "3 4");
   directory.Write("ans", "3 4");
-  const ChildResult run = ::RunChecker(directory.path(), "checker", {"in", "--help", "ans"});
+  const ProcessRun run = RunChecker(directory.path(), "checker", {"in", "--help", "ans"});
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.console, Accepted());
+  EXPECT_EQ(run.standard_error, Accepted());
   EXPECT_EQ(run.standard_output, "");
 }
 

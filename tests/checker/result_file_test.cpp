@@ -27,7 +27,6 @@ namespace {
 
 using namespace expected;
 namespace fs = std::filesystem;
-using Files = std::vector<std::pair<std::string, std::string>>;
 
 // An accepted run's result file: ASCII, so the same in code page 866.
 const std::string kAcceptedResult = ResultLines(0, kAccepted, "");
@@ -37,13 +36,9 @@ std::string CannotCreate(const std::string& name) {
   return Failure(kCannotWriteResult + name);
 }
 
-ChildResult RunChecker(const TemporaryDirectory& directory,
+ProcessRun RunCheckerIn(const TemporaryDirectory& directory,
                        const std::vector<std::string>& arguments) {
   return RunDetached([&] { ExecChecker(directory.path(), "checker", arguments); });
-}
-
-void WriteFiles(const TemporaryDirectory& directory, const Files& files) {
-  for (const auto& [name, contents] : files) directory.Write(name, contents);
 }
 
 // The checked files of an accepted run, each of which the result file name below leads to.
@@ -96,13 +91,13 @@ class ResultFileIsACheckedFile : public testing::TestWithParam<CheckedCase> {};
 TEST_P(ResultFileIsACheckedFile, IsNotWrittenAndTheRunFails) {
   const CheckedCase& c = GetParam();
   TemporaryDirectory directory;
-  WriteFiles(directory, kCheckedFiles);
+  directory.Write(kCheckedFiles);
   const std::string result_name = c.way.name(directory.path(), c.target);
 
-  const ChildResult run = RunChecker(directory, {"in", "out", "ans", result_name});
+  const ProcessRun run = RunCheckerIn(directory, {"in", "out", "ans", result_name});
 
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, CannotCreate(result_name));
+  EXPECT_EQ(run.standard_error, CannotCreate(result_name));
   for (const auto& [name, contents] : kCheckedFiles) {
     std::string now;
     ASSERT_TRUE(directory.Read(name, now)) << name;
@@ -127,17 +122,18 @@ INSTANTIATE_TEST_SUITE_P(Ways, ResultFileIsACheckedFile, testing::ValuesIn(Every
 // verdict is written.
 TEST(ResultFileIsAnOpenCheckedFile, IsNotWrittenAfterItsNameHasMoved) {
   TemporaryDirectory directory;
-  WriteFiles(directory, {{"ans", "3 4"}});
+  directory.Write({{"ans", "3 4"}});
   const std::string path = directory.path();
-  const ChildResult run = RunDetached([&] {
+  const ProcessRun run = RunDetached([&] {
     SetUpConsole();
+    SetReport(ReportClassicVerdict);
     ResultFileName = LongString(path + "/moved");
     OpenStream(answerStream, path + "/ans", roleAnswer);
     if (rename((path + "/ans").c_str(), ResultFileName.CString()) != 0) _exit(114);
     Finish(rcWrongAnswer, ShortString("Error in distance"));
   });
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, CannotCreate(path + "/moved"));
+  EXPECT_EQ(run.standard_error, CannotCreate(path + "/moved"));
   std::string moved;
   ASSERT_TRUE(directory.Read("moved", moved));
   EXPECT_EQ(moved, "3 4");
@@ -150,9 +146,9 @@ fs::file_type TypeOf(const TemporaryDirectory& directory, const std::string& nam
 
 // An accepted run into "res", as a judge's earlier run would leave it.
 void LeaveAcceptedResult(const TemporaryDirectory& directory) {
-  WriteFiles(directory, {{"earlier.in", ""}, {"earlier.out", "3 4"}, {"earlier.ans", "3 4"}});
-  const ChildResult earlier =
-      RunChecker(directory, {"earlier.in", "earlier.out", "earlier.ans", "res"});
+  directory.Write({{"earlier.in", ""}, {"earlier.out", "3 4"}, {"earlier.ans", "3 4"}});
+  const ProcessRun earlier =
+      RunCheckerIn(directory, {"earlier.in", "earlier.out", "earlier.ans", "res"});
   ASSERT_EQ(earlier.exit_code, 0);
   std::string result;
   ASSERT_TRUE(directory.Read("res", result));
@@ -176,12 +172,12 @@ TEST_P(FailureAfterAnAcceptedRun, LeavesNoResultFile) {
   const FailureCase& c = GetParam();
   TemporaryDirectory directory;
   ASSERT_NO_FATAL_FAILURE(LeaveAcceptedResult(directory));
-  WriteFiles(directory, c.files);
+  directory.Write(c.files);
 
-  const ChildResult run = RunChecker(directory, c.arguments);
+  const ProcessRun run = RunCheckerIn(directory, c.arguments);
 
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, c.console);
+  EXPECT_EQ(run.standard_error, c.console);
   EXPECT_EQ(TypeOf(directory, "res"), fs::file_type::not_found);
 }
 
@@ -215,10 +211,10 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailureAfterAnAcceptedRun,
 // check rather than end the process.
 TEST(PartlyWrittenResultFile, IsRemoved) {
   TemporaryDirectory directory;
-  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
+  directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
   const rlim_t kFirstLine = kAcceptedResult.find('\n') + 1;
 
-  const ChildResult run = RunDetached([&] {
+  const ProcessRun run = RunDetached([&] {
     const rlimit limit{kFirstLine, kFirstLine};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(114);
     signal(SIGXFSZ, SIG_DFL);
@@ -226,7 +222,7 @@ TEST(PartlyWrittenResultFile, IsRemoved) {
   });
 
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, CannotCreate("res"));
+  EXPECT_EQ(run.standard_error, CannotCreate("res"));
   EXPECT_EQ(TypeOf(directory, "res"), fs::file_type::not_found);
 }
 
@@ -247,13 +243,13 @@ class NonRegularResultFile : public testing::TestWithParam<NonRegularCase> {};
 TEST_P(NonRegularResultFile, StaysAfterAFailure) {
   const NonRegularCase& c = GetParam();
   TemporaryDirectory directory;
-  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}});
+  directory.Write({{"in", ""}, {"out", "3 4"}});
   if (!c.make(directory.path() + "/res")) GTEST_SKIP() << "cannot make " << c.name << " here";
 
-  const ChildResult run = RunChecker(directory, {"in", "out", "missing", "res"});
+  const ProcessRun run = RunCheckerIn(directory, {"in", "out", "missing", "res"});
 
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, Failure(kUnexpectedEnd + " (missing)"));
+  EXPECT_EQ(run.standard_error, Failure(kUnexpectedEnd + " (missing)"));
   EXPECT_EQ(TypeOf(directory, "res"), c.type);
 }
 
@@ -282,10 +278,10 @@ INSTANTIATE_TEST_SUITE_P(
 // be written into, is emptied at start-up, and after a failure the link goes too.
 TEST(ResultFileLinkToARegularFile, EmptiesTheTargetAndLosesTheLinkAfterAFailure) {
   TemporaryDirectory directory;
-  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"earlier", kAcceptedResult}});
+  directory.Write({{"in", ""}, {"out", "3 4"}, {"earlier", kAcceptedResult}});
   ASSERT_EQ(symlink("earlier", (directory.path() + "/res").c_str()), 0);
 
-  const ChildResult run = RunChecker(directory, {"in", "out", "missing", "res"});
+  const ProcessRun run = RunCheckerIn(directory, {"in", "out", "missing", "res"});
 
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(TypeOf(directory, "res"), fs::file_type::not_found);
@@ -298,13 +294,13 @@ TEST(ResultFileLinkToARegularFile, EmptiesTheTargetAndLosesTheLinkAfterAFailure)
 // is neither emptied nor written, and the run fails.
 TEST(ResultFileWithTwoNames, IsNotTouchedAndTheRunFails) {
   TemporaryDirectory directory;
-  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"other", kAcceptedResult}});
+  directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"other", kAcceptedResult}});
   fs::create_hard_link(fs::path(directory.path()) / "other", fs::path(directory.path()) / "res");
 
-  const ChildResult run = RunChecker(directory, {"in", "out", "ans", "res"});
+  const ProcessRun run = RunCheckerIn(directory, {"in", "out", "ans", "res"});
 
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, CannotCreate("res"));
+  EXPECT_EQ(run.standard_error, CannotCreate("res"));
   std::string result;
   ASSERT_TRUE(directory.Read("res", result));
   EXPECT_EQ(result, kAcceptedResult);
@@ -329,14 +325,14 @@ class CheckedFileNamedAsResultFile : public testing::TestWithParam<EarlyEndCase>
 TEST_P(CheckedFileNamedAsResultFile, StaysWhole) {
   const EarlyEndCase& c = GetParam();
   TemporaryDirectory directory;
-  WriteFiles(directory, c.files);
+  directory.Write(c.files);
   std::string before;
   ASSERT_TRUE(directory.Read(c.kept, before));
 
-  const ChildResult run = RunChecker(directory, c.arguments);
+  const ProcessRun run = RunCheckerIn(directory, c.arguments);
 
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, c.console);
+  EXPECT_EQ(run.standard_error, c.console);
   std::string after;
   ASSERT_TRUE(directory.Read(c.kept, after));
   EXPECT_EQ(after, before);
@@ -413,15 +409,15 @@ TEST(MissingCheckedFileNamedAsResultFile, IsNotCreated) {
   };
   for (const Run& r : runs) {
     TemporaryDirectory directory;
-    WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
+    directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
     fs::remove(fs::path(directory.path()) / r.missing);
     fs::create_directory(fs::path(directory.path()) / "sub");
     fs::create_symlink("sub/../out", fs::path(directory.path()) / "link");
 
-    const ChildResult run = RunChecker(directory, r.arguments);
+    const ProcessRun run = RunCheckerIn(directory, r.arguments);
 
     EXPECT_EQ(run.exit_code, 5) << r.arguments[3];
-    EXPECT_EQ(run.console, CannotCreate(r.arguments[3]));
+    EXPECT_EQ(run.standard_error, CannotCreate(r.arguments[3]));
     EXPECT_EQ(TypeOf(directory, r.missing), fs::file_type::not_found) << r.arguments[3];
   }
 }
@@ -429,11 +425,11 @@ TEST(MissingCheckedFileNamedAsResultFile, IsNotCreated) {
 // A result file name that is a link to no file yet gets the verdict where the link leads.
 TEST(ResultFileLinkToNoFile, GetsTheVerdictWhereItLeads) {
   TemporaryDirectory directory;
-  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
+  directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
   ASSERT_EQ(symlink("verdicts/res", (directory.path() + "/link").c_str()), 0);
   fs::create_directory(fs::path(directory.path()) / "verdicts");
 
-  const ChildResult run = RunChecker(directory, {"in", "out", "ans", "link"});
+  const ProcessRun run = RunCheckerIn(directory, {"in", "out", "ans", "link"});
 
   EXPECT_EQ(run.exit_code, 0);
   std::string result;
@@ -443,9 +439,9 @@ TEST(ResultFileLinkToNoFile, GetsTheVerdictWhereItLeads) {
 }
 
 // Runs as user nobody where this is root, who could write anywhere.
-ChildResult RunUnprivileged(const TemporaryDirectory& directory,
+ProcessRun RunUnprivileged(const TemporaryDirectory& directory,
                             const std::vector<std::string>& arguments) {
-  const ChildResult run = RunCheckerAsNobody(directory.path(), arguments, geteuid() == 0);
+  const ProcessRun run = RunCheckerAsNobody(directory.path(), arguments, geteuid() == 0);
   EXPECT_NE(run.exit_code, kCannotOpenTheChecker);
   EXPECT_NE(run.exit_code, kCannotStartTheChecker);
   return run;
@@ -458,16 +454,16 @@ void SetMode(const TemporaryDirectory& directory, const std::string& name, mode_
 // An earlier verdict in a directory where the result file cannot be removed is emptied instead.
 TEST(EarlierVerdictInALockedDirectory, IsEmptiedByAFailedRun) {
   TemporaryDirectory directory;
-  WriteFiles(directory, {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}, {"ro/r", kAcceptedResult}});
+  directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}, {"ro/r", kAcceptedResult}});
   for (const char* name : {"in", "out", "ans", "ro/r"}) SetMode(directory, name, 0666);
   SetMode(directory, "ro", 0555);
   SetMode(directory, ".", 0755);
 
-  const ChildResult run = RunUnprivileged(directory, {"in", "out", "ans", "ro/r"});
+  const ProcessRun run = RunUnprivileged(directory, {"in", "out", "ans", "ro/r"});
   if (run.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
 
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, Failure(NotAReal("x") + " (ans)"));
+  EXPECT_EQ(run.standard_error, Failure(NotAReal("x") + " (ans)"));
   std::string result;
   ASSERT_TRUE(directory.Read("ro/r", result));
   EXPECT_EQ(result, "");
@@ -478,7 +474,7 @@ TEST(EarlierVerdictInALockedDirectory, IsEmptiedByAFailedRun) {
 // may not search: the checker cannot open the input nor tell the two apart, and writes neither.
 TEST(ResultFileLinkedToAnUnreachableInput, IsNotWritten) {
   TemporaryDirectory directory;
-  WriteFiles(directory, {{"priv/in", "the test"}, {"pub/out", "3 4"}, {"pub/ans", "3 4"}});
+  directory.Write({{"priv/in", "the test"}, {"pub/out", "3 4"}, {"pub/ans", "3 4"}});
   fs::create_hard_link(fs::path(directory.path()) / "priv/in",
                        fs::path(directory.path()) / "pub/r");
   for (const char* name : {"priv/in", "pub/out", "pub/ans"}) SetMode(directory, name, 0666);
@@ -486,11 +482,11 @@ TEST(ResultFileLinkedToAnUnreachableInput, IsNotWritten) {
   SetMode(directory, "priv", 0700);
   SetMode(directory, ".", 0755);
 
-  const ChildResult run = RunUnprivileged(directory, {"priv/in", "pub/out", "pub/ans", "pub/r"});
+  const ProcessRun run = RunUnprivileged(directory, {"priv/in", "pub/out", "pub/ans", "pub/r"});
   if (run.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
 
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, CannotCreate("pub/r"));
+  EXPECT_EQ(run.standard_error, CannotCreate("pub/r"));
   std::string input;
   ASSERT_TRUE(directory.Read("priv/in", input));
   EXPECT_EQ(input, "the test");

@@ -63,9 +63,9 @@ const program_case program_cases[] = {
 class program : public testing::TestWithParam<program_case> {};
 
 TEST_P(program, PrintsTheMinimumAndItsRectanglesAndNothingElse) {
-  const run_result result = run_program(quadrect_path(), GetParam().input);
-  EXPECT_EQ(result.out, GetParam().output);
-  EXPECT_EQ(result.err, "");
+  const ProcessRun result = run_program(quadrect_path(), GetParam().input);
+  EXPECT_EQ(result.standard_output, GetParam().output);
+  EXPECT_EQ(result.standard_error, "");
   EXPECT_EQ(result.exit_code, 0);
 }
 
@@ -74,25 +74,25 @@ INSTANTIATE_TEST_SUITE_P(cases, program, testing::ValuesIn(program_cases),
 
 // A lone --help or --version is answered instead of the search; the input is not read.
 TEST(information, HelpGivesTheCallFormAndTheExitStatus) {
-  const run_result result = run_program(quadrect_path(), "1 2 2 3 3 4 4 5\n", {"--help"});
+  const ProcessRun result = run_program(quadrect_path(), "1 2 2 3 3 4 4 5\n", {"--help"});
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out.starts_with("Usage: quadrect < FILE\n")) << result.out;
+  EXPECT_EQ(result.standard_error, "");
+  EXPECT_TRUE(result.standard_output.starts_with("Usage: quadrect < FILE\n")) << result.standard_output;
   for (const std::string option : {"--help", "--version"}) {
-    EXPECT_NE(result.out.find("\n  " + option + " "), std::string::npos) << option;
+    EXPECT_NE(result.standard_output.find("\n  " + option + " "), std::string::npos) << option;
   }
-  EXPECT_NE(result.out.find("\nExit status is always 0, except 1 "), std::string::npos)
-      << result.out;
-  EXPECT_TRUE(result.out.ends_with("\nThe manual is quadrect(1): man quadrect, or "
+  EXPECT_NE(result.standard_output.find("\nExit status is always 0, except 1 "), std::string::npos)
+      << result.standard_output;
+  EXPECT_TRUE(result.standard_output.ends_with("\nThe manual is quadrect(1): man quadrect, or "
                                    "doc/quadrect.1.html in the Windows release.\n"))
-      << result.out;
+      << result.standard_output;
 }
 
 TEST(information, VersionIsTheProjectVersion) {
-  const run_result result = run_program(quadrect_path(), "1 2 2 3 3 4 4 5\n", {"--version"});
+  const ProcessRun result = run_program(quadrect_path(), "1 2 2 3 3 4 4 5\n", {"--version"});
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out, "quadrect " JUDGE_VERSION "\n");
+  EXPECT_EQ(result.standard_error, "");
+  EXPECT_EQ(result.standard_output, "quadrect " JUDGE_VERSION "\n");
 }
 
 // Any other arguments are ignored: the input is read and answered as always.
@@ -102,10 +102,10 @@ TEST(information, OtherArgumentsAreIgnored) {
   };
   for (const auto& arguments : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));
-    const run_result result = run_program(quadrect_path(), "1 2 2 3 3 4 4 5\n", arguments);
+    const ProcessRun result = run_program(quadrect_path(), "1 2 2 3 3 4 4 5\n", arguments);
     EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.out, "40\n4 10\n5 8\n");
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.standard_output, "40\n4 10\n5 8\n");
+    EXPECT_EQ(result.standard_error, "");
   }
 }
 

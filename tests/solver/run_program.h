@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "process_run.h"
+
 // The quadrect that the end-to-end tests run: QUADRECT_PATH from the environment when it is set and
 // not empty (a build from the judge source, say), else the one this build made.
 inline const char* quadrect_path() {
@@ -13,12 +15,6 @@ inline const char* quadrect_path() {
   return path != nullptr && *path != '\0' ? path : QUADRECT_PATH;
 }
 
-struct run_result {
-  std::string out;
-  std::string err;
-  int exit_code;  // -1 when the program could not be run or did not exit normally
-};
-
 // The program is started with the given arguments after its name.
-run_result run_program(const char* path, std::string_view input,
+ProcessRun run_program(const char* path, std::string_view input,
                        const std::vector<std::string>& arguments = {});

@@ -1,13 +1,6 @@
 #include "conventions/classic/help.h"
 
-#include "conventions/classic/parameters.h"
-#include "platform/console.h"
-#include "platform/interrupt.h"
-#include "verdict.h"
-
-namespace {
-
-constexpr std::string_view kUsage =
+const std::string_view kClassicHelp =
     "Usage: checker [--] <input file> <output file> <answer file> [<result file>]\n"
     "       checker --help | --version\n"
     "\n"
@@ -34,22 +27,4 @@ constexpr std::string_view kUsage =
     "\n"
     "The manual is checker(1): man checker, or doc/checker.1.html in the Windows release.\n";
 
-constexpr std::string_view kVersion = "checker " JUDGE_VERSION "\n";
-
-constexpr std::string_view kWriteFailure = "checker: cannot write to standard output\r\n";
-
-}  // namespace
-
-std::string_view RequestedInformation() {
-  if (ParamCount() != 1) return {};
-  if (ParamStr(1) == "--help") return kUsage;
-  if (ParamStr(1) == "--version") return kVersion;
-  return {};
-}
-
-int AnswerRequest(std::string_view information) {
-  LetKeyboardInterruptThrough();
-  if (WriteStandardOutput(information)) return 0;
-  WriteConsole(ShortString(kWriteFailure));
-  return rcFail;
-}
+const std::string_view kClassicVersion = "checker " JUDGE_VERSION "\n";

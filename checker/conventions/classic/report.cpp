@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "check_streams.h"
+#include "comment_form.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
 #include "result_file.h"
 #include "texts.h"
-#include "verdict.h"
 
 LongString ResultFileName;
 
@@ -20,8 +20,85 @@ constexpr auto kCheckComments = cp866::Encode(".Check Comments = ");
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Colours of the 16-colour text screen palette in which verdicts are shown.
+constexpr int kLightGrey = 7;
+constexpr int kLightGreen = 10;
+constexpr int kLightCyan = 11;
+constexpr int kLightRed = 12;
+constexpr int kYellow = 14;
+
+constexpr std::string_view kUsageParameters =
+    " <input file> <output file> <answer file> [<result file>]";
+
+// A verdict as the checker's own texts have it: the verdict text in its colour and the comment,
+// each cut at 255 characters.
+struct ClassicVerdict {
+  ResultCode code;
+  int colour;               // of the description
+  ShortString description;  // "ok", "WA Неверный ответ", "ОШИБКА", ...
+  ShortString comment;
+};
+
+// The comment's pieces, cut where the text reaches 255 characters.
+struct CommentText {
+  ShortString text;
+
+  void Fixed(std::string_view fixed) { text.Append(fixed); }
+  void Name(std::string_view name) { text.Append(FileNameInCp866(name)); }
+  void Word(std::string_view word) { text.Append(word); }
+};
+
+// The part of a path after its last backslash; slashes and drive colons stay.
+std::string_view AfterLastBackslash(std::string_view path) {
+  const std::size_t backslash = path.rfind('\\');
+  if (backslash != std::string_view::npos) path.remove_prefix(backslash + 1);
+  return path;
+}
+
+// The program's path is cut to 255 characters before its directories go, as a copy into the
+// program's name does.
+ShortString UsageText(std::string_view programPath) {
+  const ShortString path = ShortString() + FileNameInCp866(programPath);
+  const ShortString programName = ShortString() + QuotedName{LongString(AfterLastBackslash(path))};
+  return ShortString(texts::kUsageHeading) + "\r\n" + programName + kUsageParameters;
+}
+
+ShortString CommentOf(const Verdict& verdict) {
+  if (verdict.reason == Reason::kUsage) return UsageText(verdict.text);
+  if (verdict.reason == Reason::kGivenComment) return ShortString(verdict.text);
+  CommentText comment;
+  WriteComment(verdict, comment);
+  return comment.text;
+}
+
+ShortString PartialText(ResultCode code) {
+  ShortString text(texts::kPartialStart);
+  if (code != rcPartialBase) text += DecimalText(code - rcPartialBase);
+  return text + texts::kPartialEnd;
+}
+
+// A presentation error is light cyan where it downgrades an acceptance, light red where it was
+// found as such.
+ClassicVerdict ClassicVerdictOf(const Verdict& verdict) {
+  const ShortString comment = CommentOf(verdict);
+  switch (verdict.code) {
+    case rcOk:
+      return {rcOk, kLightGreen, ShortString(texts::kAccepted), comment};
+    case rcWrongAnswer:
+      return {rcWrongAnswer, kLightRed, ShortString(texts::kWrongAnswer), comment};
+    case rcPresentationError:
+      return {rcPresentationError,
+              verdict.reason == Reason::kExtraOutput ? kLightCyan : kLightRed,
+              ShortString(texts::kPresentationError), comment};
+    case rcFail:
+      return {rcFail, kLightRed, ShortString(texts::kFailure), comment};
+    default:
+      return {verdict.code, kYellow, PartialText(verdict.code), comment};
+  }
+}
+
 // The three lines of the result file, each ended by carriage return and line feed.
-LongString ResultFileContents(const Verdict& verdict) {
+LongString ResultFileContents(const ClassicVerdict& verdict) {
   LongString contents;
   contents.Append(kResultNumber).Append(DecimalText(verdict.code)).Append(kLineEnd);
   contents.Append(kResultDescription).Append(verdict.description).Append(kLineEnd);
@@ -36,7 +113,7 @@ void ShowOnConsole(int colour, const ShortString& text) {
 
 // The verdict text in its colour, then the comment line, which finishes the console line, and a
 // remark for a person on a line of its own where there is one.
-void ShowVerdict(const Verdict& verdict, const ShortString* remark) {
+void ShowVerdict(const ClassicVerdict& verdict, const ShortString* remark) {
   ShowOnConsole(verdict.colour, verdict.description);
   if (verdict.code == rcFail) SoundTone();
   ShowOnConsole(kLightGrey, ShortString(" ") + verdict.comment + " \r\n");
@@ -50,8 +127,9 @@ void ShowVerdict(const Verdict& verdict, const ShortString* remark) {
 // A failure leaves no verdict under the requested result file's name; the streams are left to
 // the system.
 [[noreturn]] void EndWithFailure(const Verdict& failure, const ShortString* remark) {
+  const ClassicVerdict shown = ClassicVerdictOf(failure);  // it may name the result file
   const LongString requested = std::exchange(ResultFileName, LongString());
-  ShowVerdict(failure, remark);
+  ShowVerdict(shown, remark);
   if (!requested.IsEmpty()) DiscardResultFile(requested);
   std::exit(rcFail);
 }
@@ -61,6 +139,16 @@ void ShowVerdict(const Verdict& verdict, const ShortString* remark) {
   CloseStream(outputStream);
   CloseStream(answerStream);
   std::exit(exitCode);
+}
+
+// The verdict that is not a failure, on the console or in the result file.
+[[noreturn]] void EndWithVerdict(const ClassicVerdict& verdict) {
+  if (ResultFileName.IsEmpty()) {
+    ShowVerdict(verdict, nullptr);
+    EndAfterVerdict(static_cast<std::uint8_t>(verdict.code));
+  }
+  if (!WriteResultFile(ResultFileName, ResultFileContents(verdict))) EndWithUnwritableResultFile();
+  EndAfterVerdict(0);
 }
 
 // How a value of the result file's lines may read: the code, a "-" and at most three digits; the
@@ -100,13 +188,13 @@ bool TakeResultLine(std::string_view& rest, std::string_view heading,
 
 // In a frame of its own rather than in the frame of every verdict's report.
 void EndWithUnwritableResultFile() {
-  EndWithFailure(
-      FailureVerdict(ShortString(texts::kCannotWriteResult) + FileNameInCp866(ResultFileName)),
-      nullptr);
+  EndWithFailure(Verdict{rcFail, Reason::kCannotWriteResult,
+                         FileSubject{FileRole::kResult, ResultFileName}},
+                 nullptr);
 }
 
-void EndWithUsageFailure(const ShortString& usage, const ShortString& remark) {
-  EndWithFailure(FailureVerdict(usage), &remark);
+void EndWithUsageFailure(std::string_view programPath, const ShortString& remark) {
+  EndWithFailure(Verdict{rcFail, Reason::kUsage, std::nullopt, programPath}, &remark);
 }
 
 bool IsClassicResult(std::string_view start, std::uint64_t size) {
@@ -121,12 +209,7 @@ bool IsClassicResult(std::string_view start, std::uint64_t size) {
          (atEnd || start.empty());
 }
 
-void ReportVerdict(const Verdict& verdict) {
+void ReportClassicVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithFailure(verdict, nullptr);
-  if (ResultFileName.IsEmpty()) {
-    ShowVerdict(verdict, nullptr);
-    EndAfterVerdict(static_cast<std::uint8_t>(verdict.code));
-  }
-  if (!WriteResultFile(ResultFileName, ResultFileContents(verdict))) EndWithUnwritableResultFile();
-  EndAfterVerdict(0);
+  EndWithVerdict(ClassicVerdictOf(verdict));
 }

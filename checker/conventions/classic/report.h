@@ -8,6 +8,7 @@
 
 #include "long_string.h"
 #include "short_string.h"
+#include "verdict.h"
 
 // The result file to write, or empty for the console. The whole name is kept for creating the
 // file; only the texts that quote it are cut at 255 characters.
@@ -20,4 +21,8 @@ bool IsClassicResult(std::string_view start, std::uint64_t size);
 [[noreturn]] void EndWithUnwritableResultFile();
 
 // The usage failure, with a remark for a person on the console's next line.
-[[noreturn]] void EndWithUsageFailure(const ShortString& usage, const ShortString& remark);
+[[noreturn]] void EndWithUsageFailure(std::string_view programPath, const ShortString& remark);
+
+// Reports the verdict on the console, or in the result file (ResultFileName) where one is named,
+// and ends the process: a failure always on the console, with exit code 5.
+[[noreturn]] void ReportClassicVerdict(const Verdict& verdict);

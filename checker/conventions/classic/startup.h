@@ -1,12 +1,8 @@
-// Start-up of the checker: the parameter count, the result file name and the three streams.
+// The checker's own convention: three or four parameters split from the command text, the result
+// file as its fourth, every checked file probed for writing, and the verdict on the console or in
+// the result file (report.h).
 #pragma once
 
-#include "short_string.h"
+#include "conventions/run.h"
 
-// Parameter 0 after its last backslash; used only in the usage text.
-extern ShortString ProgramName;
-
-// With three or four parameters: takes the result file name (the fourth, or none) and opens
-// inputStream, outputStream and answerStream on parameters 1, 2 and 3, in that order. Any other
-// count ends the run with the usage failure.
-void StartUp();
+extern const Convention kClassicConvention;

@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "check_streams.h"
-#include "comparison.h"
+#include "conventions/given_names.h"
 #include "explanation.h"
 #include "platform/console.h"
-#include "verdict.h"
 
 namespace {
 
@@ -17,6 +15,8 @@ constexpr int kFailureExitCode = 1;
 constexpr std::string_view kUsage =
     "usage: checker-cms <input> <correct output> <contestant output> [batch|outputonly]";
 constexpr std::string_view kAdminPrefix = "ADMIN_MESSAGE: ";
+
+GivenParameters given;  // the names that the run's views lead into
 
 // The task types that add a parameter: it tells what the checker need not know.
 bool IsTaskTypeParameter(std::string_view parameter) {
@@ -119,35 +119,38 @@ constexpr std::string_view kHelp =
     "The manual is checker-cms(1): man checker-cms, or doc/checker-cms.1.html in the Windows\n"
     "release.\n";
 
-}  // namespace
-
-const ProgramInformation kComparatorInformation{
-    "checker-cms", kHelp, "checker-cms " JUDGE_VERSION "\n", kFailureExitCode};
-
-void StartComparator(const std::vector<std::string>& arguments) {
-  const GivenParameters parameters = ParametersOf(arguments);
-  const std::vector<std::string>& names = parameters.names;
-  if (parameters.startsWithOption || names.size() < 3 || names.size() > 4 ||
+// The three files by name, in CMS's order: the input, the correct output, the contestant's output.
+CheckedFiles NameComparatorFiles() {
+  given = GivenParametersTaken();
+  const std::vector<std::string>& names = given.names;
+  if (given.startsWithOption || names.size() < 3 || names.size() > 4 ||
       (names.size() == 4 && !IsTaskTypeParameter(names[3]))) {
-    Finish(rcFail, ShortString(kUsage));
+    Finish(rcFail, kUsage);
   }
-  NameStream(inputStream, names[0], roleInput);
-  NameStream(answerStream, names[1], roleAnswer);
-  NameStream(outputStream, names[2], roleOutput);
-  OpenNamedStreamWithoutProbe(inputStream);
-  OpenNamedStreamWithoutProbe(outputStream);
-  OpenNamedStreamWithoutProbe(answerStream);
+  return {names[0], names[2], names[1], false};
 }
 
 // CMS has no presentation error: it is a wrong answer to the contestant, and the administrators'
 // lines tell the two apart. The contestant sees only CMS's own translated message.
-void ReportVerdict(const Verdict& verdict) {
-  if (verdict.code == rcFail) EndWithFailure(TextWithMeaning(verdict.comment));
+[[noreturn]] void ReportComparatorVerdict(const Verdict& verdict) {
+  if (verdict.code == rcFail) EndWithFailure(CommentWithMeaning(verdict));
   const bool accepted = verdict.code == rcOk;
   if (!WriteStandardOutput(accepted ? "1.0\n" : "0.0\n")) {
     EndWithFailure("checker-cms: cannot write the outcome to standard output");
   }
   WriteStandardError(std::string(accepted ? "translate:success\n" : "translate:wrong\n") +
-                     AdminLines(VerdictLines(verdict, foundDiscrepancy)));
+                     AdminLines(VerdictLines(verdict)));
   std::exit(0);
 }
+
+}  // namespace
+
+const Convention kComparatorConvention{"checker-cms",
+                                       kHelp,
+                                       "checker-cms " JUDGE_VERSION "\n",
+                                       "checker-cms: cannot write to standard output\n",
+                                       kFailureExitCode,
+                                       TakeGivenArguments,
+                                       NameComparatorFiles,
+                                       nullptr,
+                                       ReportComparatorVerdict};

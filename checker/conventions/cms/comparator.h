@@ -10,13 +10,6 @@
 // and nothing on standard output, which CMS counts as a failed evaluation.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "conventions/run.h"
 
-#include "conventions/given_names.h"
-
-extern const ProgramInformation kComparatorInformation;
-
-// arguments: the program's path, then the parameters. Opens the three streams, or ends the run
-// with the usage failure.
-void StartComparator(const std::vector<std::string>& arguments);
+extern const Convention kComparatorConvention;

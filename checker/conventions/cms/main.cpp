@@ -8,8 +8,7 @@
 // and on standard error with the contestant's message and the administrators' lines.
 
 #include "conventions/cms/comparator.h"
-#include "conventions/given_names.h"
 
 int main(int argc, char** argv) {
-  return RunWithGivenNames(argc, argv, kComparatorInformation, StartComparator);
+  return RunChecker(kComparatorConvention, argc, argv);
 }

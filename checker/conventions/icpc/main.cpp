@@ -7,9 +7,8 @@
 // It judges exactly as checker does and answers with exit code 42 (accepted) or 43 (rejected),
 // its reasons in the feedback directory.
 
-#include "conventions/given_names.h"
 #include "conventions/icpc/validator.h"
 
 int main(int argc, char** argv) {
-  return RunWithGivenNames(argc, argv, kValidatorInformation, StartValidator);
+  return RunChecker(kValidatorConvention, argc, argv);
 }

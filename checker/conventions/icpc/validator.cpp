@@ -3,15 +3,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "check_streams.h"
-#include "comparison.h"
+#include "conventions/given_names.h"
 #include "explanation.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "result_file.h"
-#include "text_in_utf8.h"
-#include "verdict.h"
 
 namespace {
 
@@ -23,6 +20,7 @@ constexpr std::string_view kUsage =
     "usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>";
 
 std::string feedbackDirectory;  // empty until the parameters have named it
+GivenParameters given;  // as the parameters named them
 
 LongString FeedbackFile(std::string_view name) {
   return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
@@ -74,13 +72,6 @@ constexpr std::string_view kHelp =
     "The manual is checker-icpc(1): man checker-icpc, or doc/checker-icpc.1.html in the Windows\n"
     "release.\n";
 
-}  // namespace
-
-const ProgramInformation kValidatorInformation{
-    "checker-icpc", kHelp, "checker-icpc " JUDGE_VERSION "\n", kJudgeErrorExitCode};
-
-namespace {
-
 // The checks of the parameters before the feedback directory is taken: a refusal ends the run
 // with its reason on standard error only, as there is no feedback directory yet to write it into.
 // Parameters swapped put a jury file, a regular file, where the directory belongs (or the
@@ -88,51 +79,55 @@ namespace {
 void CheckParameters(const GivenParameters& parameters) {
   const std::vector<std::string>& names = parameters.names;
   if (parameters.startsWithOption) {
-    Finish(rcFail, ShortString("checker-icpc takes no options, but was given ") +
-                       FileNameInCp866(names[0]));
+    Finish(rcFail, "checker-icpc takes no options, but was given " + NameInUtf8(names[0]));
   }
-  if (names.size() < 3) Finish(rcFail, ShortString(kUsage));
+  if (names.size() < 3) Finish(rcFail, kUsage);
   const std::string& feedback = names[2];
-  if (feedback.empty()) Finish(rcFail, ShortString("the feedback directory's name is empty"));
+  if (feedback.empty()) Finish(rcFail, "the feedback directory's name is empty");
   if (NameTheSameFile({names[0], names[1], feedback})) {
-    Finish(rcFail, ShortString("the input, the judge answer and the feedback directory must be "
-                               "three different files"));
+    Finish(rcFail,
+           "the input, the judge answer and the feedback directory must be three different files");
   }
   if (NamesRegularFile(feedback)) {
-    Finish(rcFail, ShortString("the feedback directory is a file, not a directory: ") +
-                       FileNameInCp866(feedback));
+    Finish(rcFail, "the feedback directory is a file, not a directory: " + NameInUtf8(feedback));
   }
 }
 
-}  // namespace
+// The input and the answer by name, the output on standard input.
+CheckedFiles NameValidatorFiles() {
+  given = GivenParametersTaken();
+  CheckParameters(given);
+  return {given.names[0], "", given.names[1], false};
+}
 
-// The jury files are named first of all, so that no report of a failure, whatever the order of
-// the parameters, is written into one of them through the feedback directory.
-void StartValidator(const std::vector<std::string>& arguments) {
-  const GivenParameters parameters = ParametersOf(arguments);
-  const std::vector<std::string>& names = parameters.names;
-  NameStream(inputStream, names.size() > 0 ? names[0] : "", roleInput);
-  NameStream(outputStream, "", roleOutput);  // standard input
-  NameStream(answerStream, names.size() > 1 ? names[1] : "", roleAnswer);
-  CheckParameters(parameters);
+// Once the jury files are named, so that no report of a failure, whatever the order of the
+// parameters, is written into one of them through the feedback directory.
+void CheckNamedValidatorFiles() {
+  const std::vector<std::string>& names = given.names;
   feedbackDirectory = names[2];
-  if (!StandardInputIsOpen()) {
-    Finish(rcFail, ShortString("standard input, the contestant's output, is closed"));
-  }
+  if (!StandardInputIsOpen()) Finish(rcFail, "standard input, the contestant's output, is closed");
   if (names.size() > 3) {
-    Finish(rcFail,
-           ShortString("checker-icpc takes no flags, but was given ") + FileNameInCp866(names[3]));
+    Finish(rcFail, "checker-icpc takes no flags, but was given " + NameInUtf8(names[3]));
   }
-  OpenNamedStreamWithoutProbe(inputStream);
-  OpenStreamOnStandardInput(outputStream);
-  OpenNamedStreamWithoutProbe(answerStream);
 }
 
-void ReportVerdict(const Verdict& verdict) {
-  if (verdict.code == rcFail) EndWithJudgeError(TextWithMeaning(verdict.comment) + "\n");
-  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict, foundDiscrepancy))) {
+[[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
+  if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
+  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict))) {
     EndWithJudgeError("cannot write " + std::string(FeedbackFile("judgemessage.txt").View()) +
                       "\n");
   }
   std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
+
+}  // namespace
+
+const Convention kValidatorConvention{"checker-icpc",
+                                      kHelp,
+                                      "checker-icpc " JUDGE_VERSION "\n",
+                                      "checker-icpc: cannot write to standard output\n",
+                                      kJudgeErrorExitCode,
+                                      TakeGivenArguments,
+                                      NameValidatorFiles,
+                                      CheckNamedValidatorFiles,
+                                      ReportValidatorVerdict};

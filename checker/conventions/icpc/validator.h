@@ -6,14 +6,6 @@
 // feedback directory: judgemessage.txt, or judgeerror.txt after a failure, UTF-8 with line feeds.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "conventions/run.h"
 
-#include "conventions/given_names.h"
-
-extern const ProgramInformation kValidatorInformation;
-
-// arguments: the program's path, then the parameters. Names the jury files, checks the parameters
-// (a refusal writes nothing), takes the feedback directory and opens the three streams. A closed
-// standard input is a failure; no flag is defined, and any is a failure too.
-void StartValidator(const std::vector<std::string>& arguments);
+extern const Convention kValidatorConvention;

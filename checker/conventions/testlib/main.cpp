@@ -6,9 +6,8 @@
 // It judges exactly as checker does and answers with exit code 0 (accepted), 1 (wrong answer),
 // 2 (presentation error) or 3 (failure of the check), with or without a result file.
 
-#include "conventions/given_names.h"
 #include "conventions/testlib/testlib_checker.h"
 
 int main(int argc, char** argv) {
-  return RunWithGivenNames(argc, argv, kTestlibCheckerInformation, StartTestlibChecker);
+  return RunChecker(kTestlibConvention, argc, argv);
 }

@@ -3,21 +3,18 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "check_streams.h"
-#include "comparison.h"
+#include "conventions/given_names.h"
 #include "conventions/testlib/testlib_result.h"
 #include "explanation.h"
 #include "platform/console.h"
-#include "platform/file_names.h"
 #include "result_file.h"
-#include "texts.h"
-#include "verdict.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]";
 
+GivenParameters given;      // the names that the run's views lead into
 LongString resultFileName;  // empty: none
 bool appes = false;         // the result file in XML
 
@@ -77,53 +74,45 @@ constexpr std::string_view kHelp =
     "The manual is checker-testlib(1): man checker-testlib, or doc/checker-testlib.1.html in the\n"
     "Windows release.\n";
 
-}  // namespace
-
-const ProgramInformation kTestlibCheckerInformation{
-    "checker-testlib", kHelp, "checker-testlib " JUDGE_VERSION "\n", kFailure.exitCode};
-
-namespace {
-
-// The failure to write the result file, which then stays as it is: the message goes to standard
-// error only.
-[[noreturn]] void FailLeavingResultFile() {
-  const ShortString message =
-      ShortString(texts::kCannotWriteResult) + FileNameInCp866(resultFileName);
-  resultFileName = LongString();
-  Finish(rcFail, message);
-}
-
-}  // namespace
-
-void StartTestlibChecker(const std::vector<std::string>& arguments) {
-  const GivenParameters parameters = ParametersOf(arguments);
-  const std::vector<std::string>& names = parameters.names;
+// The three files by name, then a result file and -appes where given.
+CheckedFiles NameTestlibFiles() {
+  given = GivenParametersTaken();
+  const std::vector<std::string>& names = given.names;
   const std::size_t count = names.size();
-  if (parameters.startsWithOption || count < 3 || count > 5 ||
+  if (given.startsWithOption || count < 3 || count > 5 ||
       (count == 5 && !IsAppesFlag(names[4]))) {
-    Finish(rcFail, ShortString(kUsage));
+    Finish(rcFail, kUsage);
   }
-  NameStream(inputStream, names[0], roleInput);
-  NameStream(outputStream, names[1], roleOutput);
-  NameStream(answerStream, names[2], roleAnswer);
   if (count >= 4) {
     resultFileName = LongString(names[3]);
     appes = count == 5;
-    if (!EmptyEarlierResultFile(resultFileName, IsTestlibResult)) FailLeavingResultFile();
   }
-  OpenNamedStreamWithoutProbe(inputStream);
-  OpenNamedStreamWithoutProbe(outputStream);
-  OpenNamedStreamWithoutProbe(answerStream);
+  return {names[0], names[1], names[2], false, resultFileName, IsTestlibResult};
 }
 
-void ReportVerdict(const Verdict& verdict) {
+[[noreturn]] void ReportTestlibVerdict(const Verdict& verdict) {
   const Outcome outcome = OutcomeOf(verdict.code);
-  const std::string message = VerdictLine(verdict, foundDiscrepancy);
-  if (resultFileName.IsEmpty()) End(outcome, message);
+  const std::string message = VerdictLine(verdict);
+  // A result file that cannot be written, or holds other data, stays as it is.
+  if (resultFileName.IsEmpty() || verdict.reason == Reason::kCannotWriteResult) {
+    End(outcome, message);
+  }
   if (!WriteResultFile(resultFileName, ResultFileText(outcome, message))) {
     DiscardResultFile(resultFileName);
-    End(kFailure,
-        TextWithMeaning(ShortString(texts::kCannotWriteResult) + FileNameInCp866(resultFileName)));
+    End(kFailure, CommentWithMeaning(Verdict{rcFail, Reason::kCannotWriteResult,
+                                             FileSubject{FileRole::kResult, resultFileName}}));
   }
   End(outcome, message);
 }
+
+}  // namespace
+
+const Convention kTestlibConvention{"checker-testlib",
+                                    kHelp,
+                                    "checker-testlib " JUDGE_VERSION "\n",
+                                    "checker-testlib: cannot write to standard output\n",
+                                    kFailure.exitCode,
+                                    TakeGivenArguments,
+                                    NameTestlibFiles,
+                                    nullptr,
+                                    ReportTestlibVerdict};

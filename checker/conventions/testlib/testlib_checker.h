@@ -7,14 +7,6 @@
 // program (testlib_result.h), which then stays untouched.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "conventions/run.h"
 
-#include "conventions/given_names.h"
-
-extern const ProgramInformation kTestlibCheckerInformation;
-
-// arguments: the program's path, then the parameters. Takes the result file and opens the three
-// streams, or ends the run with the usage failure (a mistyped option first among them), or with
-// the failure to create the result file where it holds other data than a result of its own.
-void StartTestlibChecker(const std::vector<std::string>& arguments);
+extern const Convention kTestlibConvention;

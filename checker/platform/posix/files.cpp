@@ -28,6 +28,7 @@ int DescriptorOf(FileHandle file) {
 FileFacts FactsOf(const struct stat& status) {
   return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
           S_ISREG(status.st_mode),
+          S_ISDIR(status.st_mode),
           static_cast<std::uint64_t>(status.st_nlink),
           static_cast<std::uint64_t>(status.st_size)};
 }

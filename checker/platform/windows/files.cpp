@@ -40,16 +40,16 @@ std::wstring SystemName(const LongString& name) {
 // A device or a pipe has no file index on Windows: all of them share one identity, so that the
 // result file is never a device that a checked file is too.
 std::optional<FileFacts> FactsOfHandle(HANDLE file) {
-  if (GetFileType(file) != FILE_TYPE_DISK) return FileFacts{FileIdentity{}, false, 1};
+  if (GetFileType(file) != FILE_TYPE_DISK) return FileFacts{FileIdentity{}, false, false, 1};
   BY_HANDLE_FILE_INFORMATION information;
   if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
   const FileIdentity identity{
       information.dwVolumeSerialNumber,
       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
-  const bool regular = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  const bool directory = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   const std::uint64_t size =
       (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow;
-  return FileFacts{identity, regular, information.nNumberOfLinks, size};
+  return FileFacts{identity, !directory, directory, information.nNumberOfLinks, size};
 }
 
 // Opens the file that the name leads to, following links, with no access to its contents: a pipe
@@ -57,6 +57,19 @@ std::optional<FileFacts> FactsOfHandle(HANDLE file) {
 HANDLE OpenForLooking(const std::wstring& systemName) {
   return CreateFileW(systemName.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// A name with a part longer than a file system takes names no file that anyone could have made:
+// it is too long, not missing, whatever the system says of it (some versions and wine say it is
+// not there).
+bool HasOverlongPart(std::wstring_view name) {
+  constexpr std::size_t kLongestPart = 255;
+  std::size_t part = 0;
+  for (const wchar_t c : name) {
+    part = c == L'\\' || c == L'/' ? 0 : part + 1;
+    if (part > kLongestPart) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -69,7 +82,8 @@ OpenAttempt OpenForReading(const LongString& name) {
                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file != INVALID_HANDLE_VALUE) return {ToFileHandle(file), false};
   const DWORD error = GetLastError();
-  return {kNoFile, error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND};
+  const bool notThere = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  return {kNoFile, notThere && !HasOverlongPart(WideFromUtf8(name))};
 }
 
 FileHandle StandardInput() {

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -122,4 +123,13 @@ void ExecProgram(const std::string& program, const std::vector<std::string>& arg
   const std::vector<char*> entries = NullTerminated(environment);
   execve(program.c_str(), arguments.data(), entries.data());
   _exit(kCannotStartTheProgram);
+}
+
+std::string WhyDescriptorsAreNotTheProgramsOwn() {
+  std::error_code error;
+  const std::string runner = std::filesystem::read_symlink("/proc/self/exe", error).filename();
+  if (runner.rfind("qemu-", 0) == 0) {
+    return "runs under " + runner + ", which holds descriptors of its own in every program";
+  }
+  return {};
 }

@@ -2,18 +2,14 @@
 // text and standard output and standard error collected, and the exec that starts a program there.
 #pragma once
 
+#include "process_run.h"
+
 #include <sys/types.h>
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct ProcessRun {
-  int exit_code = -1;  // -1 when the child did not exit normally
-  std::string standard_output;
-  std::string standard_error;
-};
 
 // How a child ends when its own set-up fails, before the program it is for runs.
 inline constexpr int kBodyReturned = 111;
@@ -41,3 +37,7 @@ int WaitForExitCode(pid_t child);
 
 // Flushes the standard streams, so that a forked child does not write their buffers once more.
 void FlushBeforeFork();
+
+// Why the programs' own descriptors cannot be what a test sets up for them, or empty: an emulator
+// such as qemu-user runs this test, and the programs it starts, with descriptors of its own.
+std::string WhyDescriptorsAreNotTheProgramsOwn();

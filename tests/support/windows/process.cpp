@@ -139,3 +139,19 @@ ProcessRun RunProcess(const ProcessStart& start) {
   run.exit_code = static_cast<int>(exit_code);
   return run;
 }
+
+std::string QuotedArgument(const std::string& argument) {
+  std::string text = "\"";
+  std::size_t backslashes = 0;
+  for (const char c : argument) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    text.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    text += c;
+  }
+  text.append(2 * backslashes, '\\');
+  return text + "\"";
+}

@@ -2,6 +2,8 @@
 // standard input from a text, and standard output and standard error collected through pipes.
 #pragma once
 
+#include "process_run.h"
+
 #include <string>
 
 struct ProcessStart {
@@ -15,13 +17,11 @@ struct ProcessStart {
   std::string pipes_variable;
 };
 
-struct ProcessRun {
-  int exit_code = -1;  // -1 when the program could not be started
-  std::string standard_output;
-  std::string standard_error;
-};
-
 ProcessRun RunProcess(const ProcessStart& start);
+
+// An argument as the C runtime reads it back from a command line: in double quotes, a run of
+// backslashes doubled where a quote follows it, a quote escaped.
+std::string QuotedArgument(const std::string& argument);
 
 // A path for the wide functions: an absolute POSIX path is taken on drive Z:, where wine shows the
 // host's root.

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "posix/process.h"
 #include "expected_texts.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(CheckerRun, ProbeFailsOnAReadOnlyFileForAnUnprivilegedUser) {
   const int writable = open(input.c_str(), O_RDWR | O_CLOEXEC);
   if (writable >= 0) close(writable);
 
-  const ChildResult run = RunCheckerAsNobody(directory.path(), kThreeFiles, writable >= 0);
+  const ProcessRun run = RunCheckerAsNobody(directory.path(), kThreeFiles, writable >= 0);
 
   if (run.exit_code == kCannotBecomeNobody) {
     GTEST_SKIP() << "this user may write to read-only files and cannot become user nobody";
@@ -51,7 +52,7 @@ TEST(CheckerRun, ProbeFailsOnAReadOnlyFileForAnUnprivilegedUser) {
   ASSERT_NE(run.exit_code, kCannotOpenTheChecker) << "cannot open " << CheckerPath();
   ASSERT_NE(run.exit_code, kCannotStartTheChecker) << "cannot start " << CheckerPath();
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, Failure(kOpenError + "in"));
+  EXPECT_EQ(run.standard_error, Failure(kOpenError + "in"));
 }
 
 // Whether the checker is blocked in the open of its FIFO input, which no one writes to. The kernel
@@ -79,7 +80,7 @@ bool CheckerBlockedInOpen(pid_t process) {
 // earlier run's wrong answer in it.
 struct InterruptedRun {
   int status = 0;
-  std::string console;
+  std::string standard_error;
   std::string result_file;  // what "res" holds afterwards; "(none)" when it is gone
 };
 
@@ -121,7 +122,7 @@ InterruptedRun SignalWhileOpeningAFifo(void (*disposition)(int), int signal_numb
   EXPECT_EQ(waitpid(child, &run.status, 0), child);
   char chunk[256];
   for (ssize_t count; (count = read(error_pipe[0], chunk, sizeof chunk)) > 0;) {
-    run.console.append(chunk, static_cast<std::size_t>(count));
+    run.standard_error.append(chunk, static_cast<std::size_t>(count));
   }
   close(error_pipe[0]);
   if (!directory.Read("res", run.result_file)) run.result_file = "(none)";
@@ -135,7 +136,7 @@ TEST(CheckerRun, KeyboardInterruptEndsTheRunWith255AndNoVerdict) {
     const InterruptedRun run = SignalWhileOpeningAFifo(disposition, SIGINT, kThreeFiles);
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), 255);
-    EXPECT_EQ(run.console, "");
+    EXPECT_EQ(run.standard_error, "");
   }
 }
 
@@ -162,7 +163,7 @@ TEST(CheckerRun, InterruptPendingAtStartEndsTheRunWith255AndNoEarlierVerdict) {
     TemporaryDirectory directory;
     WriteOutputAndAnswer(directory);
     if (earlier) directory.Write("res", kEarlierWrongAnswer);
-    const ChildResult run = RunDetached([&] {
+    const ProcessRun run = RunDetached([&] {
       sigset_t interrupt;
       sigemptyset(&interrupt);
       sigaddset(&interrupt, SIGINT);
@@ -170,7 +171,7 @@ TEST(CheckerRun, InterruptPendingAtStartEndsTheRunWith255AndNoEarlierVerdict) {
       ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
     });
     EXPECT_EQ(run.exit_code, 255);
-    EXPECT_EQ(run.console, "");
+    EXPECT_EQ(run.standard_error, "");
     std::string result;
     EXPECT_EQ(directory.Read("res", result), earlier);
     EXPECT_EQ(result, "");
@@ -179,7 +180,7 @@ TEST(CheckerRun, InterruptPendingAtStartEndsTheRunWith255AndNoEarlierVerdict) {
 
 // Runs the checker with the file size limit at limit bytes and SIGXFSZ at its default, as a judge
 // that limits file sizes leaves it, its console appended to the file "log" as a judge keeps one.
-ChildResult RunWithFileSizeLimit(const TemporaryDirectory& directory, rlim_t limit,
+ProcessRun RunWithFileSizeLimit(const TemporaryDirectory& directory, rlim_t limit,
                                  const std::vector<std::string>& arguments) {
   return RunDetached([&] {
     const std::string log = directory.path() + "/log";
@@ -198,13 +199,13 @@ TEST(CheckerRun, ConsolePastTheFileSizeLimitLeavesTheVerdict) {
   TemporaryDirectory directory;
   directory.Write("out", "9 9");
   directory.Write("ans", "3 4");
-  const ChildResult run = RunWithFileSizeLimit(directory, 1, kThreeFiles);
+  const ProcessRun run = RunWithFileSizeLimit(directory, 1, kThreeFiles);
   EXPECT_EQ(run.exit_code, 1);
 }
 
 // Runs the checker with at most limit open descriptors: the three standard ones and limit - 3 more,
 // none of which it inherits open.
-ChildResult RunWithOpenFileLimit(const TemporaryDirectory& directory, rlim_t limit,
+ProcessRun RunWithOpenFileLimit(const TemporaryDirectory& directory, rlim_t limit,
                                  const std::vector<std::string>& arguments) {
   return RunDetached([&] {
     for (int descriptor = 3; descriptor < 1024; ++descriptor) close(descriptor);
@@ -219,14 +220,15 @@ ChildResult RunWithOpenFileLimit(const TemporaryDirectory& directory, rlim_t lim
 // verdict. No descriptor is left for the files (an earlier result file, emptied at start-up, takes
 // the last one); the input, which is never read, passes unnoticed as a missing one does.
 TEST(CheckerRun, OutputBeyondTheOpenFileLimitIsAFailure) {
+  if (const std::string why = WhyDescriptorsAreNotTheProgramsOwn(); !why.empty()) GTEST_SKIP() << why;
   for (const bool earlier : {false, true}) {
     TemporaryDirectory directory;
     WriteOutputAndAnswer(directory);
     if (earlier) directory.Write("res", kEarlierWrongAnswer);
-    const ChildResult run = RunWithOpenFileLimit(directory, earlier ? 4 : 3,
+    const ProcessRun run = RunWithOpenFileLimit(directory, earlier ? 4 : 3,
                                                  {"in", "out", "ans", "res"});
     EXPECT_EQ(run.exit_code, 5);
-    EXPECT_EQ(run.console, Failure(kOpenError + "out"));
+    EXPECT_EQ(run.standard_error, Failure(kOpenError + "out"));
     std::string result;
     EXPECT_FALSE(directory.Read("res", result)) << result;
   }
@@ -246,16 +248,16 @@ TEST(ConventionRun, ReadsReadOnlyJuryFilesAsAnUnprivilegedUser) {
   }
   const bool root = geteuid() == 0;
 
-  const ChildResult icpc =
+  const ProcessRun icpc =
       RunCheckerAsNobody(directory.path(), {"in", "ans", "feedback/"}, root,
                          ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH), "out");
   if (icpc.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
-  const ChildResult testlib =
+  const ProcessRun testlib =
       RunCheckerAsNobody(directory.path(), kThreeFiles, root,
                          ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH));
 
-  EXPECT_EQ(icpc.exit_code, 42) << icpc.console;
-  EXPECT_EQ(testlib.exit_code, 0) << testlib.console;
+  EXPECT_EQ(icpc.exit_code, 42) << icpc.standard_error;
+  EXPECT_EQ(testlib.exit_code, 0) << testlib.standard_error;
 }
 
 // The contestant's output on standard input may be a pipe.
@@ -264,7 +266,7 @@ TEST(ConventionRun, ValidatorReadsTheOutputFromAPipe) {
   WriteOutputAndAnswer(directory);
   directory.Write("feedback/.made", "");
   const std::string program = ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH);
-  const ChildResult run = RunDetached([&] {
+  const ProcessRun run = RunDetached([&] {
     int output[2];
     if (pipe(output) != 0 || write(output[1], "3  4\n", 5) != 5) _exit(114);
     close(output[1]);
@@ -273,7 +275,7 @@ TEST(ConventionRun, ValidatorReadsTheOutputFromAPipe) {
     execl(program.c_str(), program.c_str(), "in", "ans", "feedback", static_cast<char*>(nullptr));
     _exit(115);
   });
-  EXPECT_EQ(run.exit_code, 42) << run.console;
+  EXPECT_EQ(run.exit_code, 42) << run.standard_error;
 }
 
 }  // namespace

@@ -14,19 +14,11 @@
 
 #include "posix/process.h"
 
-namespace {
-
-ChildResult FromRun(const ProcessRun& run) {
-  return {run.exit_code, run.standard_error, run.standard_output};
+ProcessRun RunDetached(const std::function<void()>& body) {
+  return RunInChild(body);
 }
 
-}  // namespace
-
-ChildResult RunDetached(const std::function<void()>& body) {
-  return FromRun(RunInChild(body));
-}
-
-ChildResult RunOnTerminal(const std::function<void()>& body) {
+ProcessRun RunOnTerminal(const std::function<void()>& body) {
   FlushBeforeFork();
   int master = -1;
   const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
@@ -45,19 +37,19 @@ ChildResult RunOnTerminal(const std::function<void()>& body) {
     body();
     _exit(kBodyReturned);
   }
-  ChildResult result;
-  result.console = ReadUntilEnd(master);
+  ProcessRun result;
+  result.standard_error = ReadUntilEnd(master);
   close(master);
   result.exit_code = WaitForExitCode(child);
   return result;
 }
 
-ChildResult RunChecker(const std::string& directory, const std::string& argv0,
+ProcessRun RunChecker(const std::string& directory, const std::string& argv0,
                        const std::vector<std::string>& arguments) {
   return RunDetached([&] { ExecChecker(directory, argv0, arguments); });
 }
 
-ChildResult RunProgram(const std::string& program, const std::string& directory,
+ProcessRun RunProgram(const std::string& program, const std::string& directory,
                        const std::vector<std::string>& arguments, const std::string& input_file) {
   return RunDetached([&] {
     if (chdir(directory.c_str()) != 0) _exit(kCannotEnterTheDirectory);
@@ -80,7 +72,7 @@ bool BecomeNobody() {
 
 }  // namespace
 
-ChildResult RunCheckerAsNobody(const std::string& directory,
+ProcessRun RunCheckerAsNobody(const std::string& directory,
                                const std::vector<std::string>& arguments, bool drop_privileges,
                                const std::string& program_path, const std::string& input_file) {
   return RunDetached([&] {

@@ -5,8 +5,8 @@
 
 #include "cms_reading.h"
 
-ChildResult RunInCmsSandbox(const std::string& program, const std::string& directory,
-                            const std::vector<std::string>& arguments) {
+ProcessRun RunInCmsSandbox(const std::string& program, const std::string& directory,
+                           const std::vector<std::string>& arguments) {
   chmod(directory.c_str(), 0755);
   for (const auto& entry : std::filesystem::directory_iterator(directory)) {
     chmod(entry.path().c_str(), 0444);

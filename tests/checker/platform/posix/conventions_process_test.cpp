@@ -36,7 +36,7 @@ void WriteJuryFiles(const TemporaryDirectory& directory) {
 
 // checker-icpc on the directory's files, its standard input "out", after set_up has run in the
 // child.
-ChildResult RunIcpc(const TemporaryDirectory& directory, const std::function<void()>& set_up) {
+ProcessRun RunIcpc(const TemporaryDirectory& directory, const std::function<void()>& set_up) {
   const std::string program = ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH);
   return RunDetached([&] {
     if (chdir(directory.path().c_str()) != 0) _exit(kCannotEnterTheDirectory);
@@ -58,13 +58,14 @@ std::map<std::string, std::string> FeedbackFiles(const TemporaryDirectory& direc
 // With standard input closed, the first file the validator opens would take its descriptor and be
 // read as the contestant's output.
 TEST(ValidatorSetUp, ClosedStandardInputIsAJudgeError) {
+  if (const std::string why = WhyDescriptorsAreNotTheProgramsOwn(); !why.empty()) GTEST_SKIP() << why;
   TemporaryDirectory directory;
   WriteJuryFiles(directory);
 
-  const ChildResult run = RunIcpc(directory, [] { close(STDIN_FILENO); });
+  const ProcessRun run = RunIcpc(directory, [] { close(STDIN_FILENO); });
 
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.console, "");
+  EXPECT_EQ(run.standard_error, "");
   const std::map<std::string, std::string> expected = {
       {"judgeerror.txt", "standard input, the contestant's output, is closed\n"}};
   EXPECT_EQ(FeedbackFiles(directory), expected);
@@ -77,7 +78,7 @@ TEST(ValidatorSetUp, UnwritableFeedbackLeavesNoEmptyMessageFile) {
   TemporaryDirectory directory;
   WriteJuryFiles(directory);
 
-  const ChildResult run = RunIcpc(directory, [] {
+  const ProcessRun run = RunIcpc(directory, [] {
     const int opened = open("out", O_RDONLY);
     if (opened < 0 || dup2(opened, STDIN_FILENO) < 0) _exit(kCannotStartTheProgram);
     signal(SIGXFSZ, SIG_IGN);
@@ -86,7 +87,7 @@ TEST(ValidatorSetUp, UnwritableFeedbackLeavesNoEmptyMessageFile) {
   });
 
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.console, "cannot write feedback/judgemessage.txt\n");
+  EXPECT_EQ(run.standard_error, "cannot write feedback/judgemessage.txt\n");
   EXPECT_EQ(FeedbackFiles(directory), (std::map<std::string, std::string>{}));
 }
 
@@ -131,13 +132,13 @@ TEST(ValidatorSetUp, FullFeedbackDirectoryLeavesNoEmptyMessageFile) {
   const FullFileSystem full(directory.path() + "/feedback");
   if (!full.refusal().empty()) GTEST_SKIP() << "no file system can be mounted: " << full.refusal();
 
-  const ChildResult run = RunIcpc(directory, [] {
+  const ProcessRun run = RunIcpc(directory, [] {
     const int opened = open("out", O_RDONLY);
     if (opened < 0 || dup2(opened, STDIN_FILENO) < 0) _exit(kCannotStartTheProgram);
   });
 
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.console, "cannot write feedback/judgemessage.txt\n");
+  EXPECT_EQ(run.standard_error, "cannot write feedback/judgemessage.txt\n");
   EXPECT_EQ(FeedbackFiles(directory).count("judgemessage.txt"), 0u);
   EXPECT_EQ(FeedbackFiles(directory).count("judgeerror.txt"), 0u);
 }

@@ -24,11 +24,11 @@ TEST(CheckerRun, ProbeFailsOnAFileWithTheReadOnlyAttribute) {
   directory.Write("ans", "3 4");
   const std::wstring output = WindowsPath(directory.path() + "\\out");
   ASSERT_TRUE(SetFileAttributesW(output.c_str(), FILE_ATTRIBUTE_READONLY));
-  const ChildResult run = RunChecker(directory.path(), "checker", {"in", "out", "ans"});
+  const ProcessRun run = RunChecker(directory.path(), "checker", {"in", "out", "ans"});
   // The directory can be removed only with a writable file in it.
   SetFileAttributesW(output.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.console, Failure(kOpenError + "out"));
+  EXPECT_EQ(run.standard_error, Failure(kOpenError + "out"));
 }
 
 TEST(CheckerRun, OpensFilesWhoseNamesAreNotAscii) {
@@ -36,7 +36,7 @@ TEST(CheckerRun, OpensFilesWhoseNamesAreNotAscii) {
   directory.Write("вход", "");
   directory.Write("вывод", "9 9");
   directory.Write("ответ", "3 4");
-  const ChildResult run =
+  const ProcessRun run =
       RunChecker(directory.path(), "checker", {"вход", "вывод", "ответ", "итог"});
   EXPECT_EQ(run.exit_code, 0);
   std::string result;
@@ -49,7 +49,7 @@ TEST(CheckerRun, OpensFilesWhoseNamesAreNotAscii) {
 TEST(CheckerRun, QuotesANameInCodePage866) {
   TemporaryDirectory directory;
   directory.Write("ответ", "3 4");
-  const ChildResult run =
+  const ProcessRun run =
       RunChecker(directory.path(), "checker", {"вход", "вывод\u540d", "ответ", "res"});
   EXPECT_EQ(run.exit_code, 0);
   std::string result;
@@ -76,9 +76,9 @@ TEST(CheckerRun, FindsTheProgramNameAsTheCRuntimeDoes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.argv0);
     TemporaryDirectory directory;
-    const ChildResult run = RunChecker(directory.path(), c.argv0, {"A.IN"});
+    const ProcessRun run = RunChecker(directory.path(), c.argv0, {"A.IN"});
     EXPECT_EQ(run.exit_code, 5);
-    EXPECT_EQ(run.console, usage + c.shown + tail);
+    EXPECT_EQ(run.standard_error, usage + c.shown + tail);
   }
 }
 

@@ -122,7 +122,7 @@ void SetVariable(const char* name, const std::string& value) {
 
 }  // namespace
 
-ChildResult RunDetached(const std::function<void()>& body) {
+ProcessRun RunDetached(const std::function<void()>& body) {
   if (IsChild()) {
     if (++Role().calls_passed == Role().body) RunBodyHere(body);
     return {};  // a call of the parent's that came before the one this child is for
@@ -137,7 +137,7 @@ ChildResult RunDetached(const std::function<void()>& body) {
   const ProcessRun run = RunProcess(start);
   SetVariable(kBodyVariable, "");
   SetVariable(kDirectoriesVariable, "");
-  return {run.exit_code, run.standard_error, run.standard_output};
+  return run;
 }
 
 namespace {
@@ -146,45 +146,27 @@ bool NeedsQuotes(const std::string& argument) {
   return argument.empty() || argument.find_first_of(" \t") != std::string::npos;
 }
 
-// The argument as the C runtime reads one back from a command line: in double quotes, a quote
-// inside escaped, and the backslashes before a quote or the closing one doubled.
-std::string Quoted(const std::string& argument) {
-  std::string quoted = "\"";
-  std::size_t backslashes = 0;
-  for (const char c : argument) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(2 * backslashes, '\\');
-  return quoted + "\"";
-}
-
 }  // namespace
 
 // A single argument is the command text itself. Of several, those that the C runtime would split
 // or drop are quoted, so that it hands them over as they are: the checker splits the command text
 // itself, and then finds them not to be one parameter each.
-ChildResult RunChecker(const std::string& directory, const std::string& argv0,
+ProcessRun RunChecker(const std::string& directory, const std::string& argv0,
                        const std::vector<std::string>& arguments) {
   ProcessStart start;
   start.program = CheckerPath();
   start.command_line = argv0;
   for (const std::string& argument : arguments) {
     const bool quote = arguments.size() > 1 && NeedsQuotes(argument);
-    start.command_line += " " + (quote ? Quoted(argument) : argument);
+    start.command_line += " " + (quote ? QuotedArgument(argument) : argument);
   }
   start.directory = directory;
   start.empty_environment = true;
   const ProcessRun run = RunProcess(start);
-  return {run.exit_code, run.standard_error, run.standard_output};
+  return run;
 }
 
-ChildResult RunProgram(const std::string& program, const std::string& directory,
+ProcessRun RunProgram(const std::string& program, const std::string& directory,
                        const std::vector<std::string>& arguments, const std::string& input_file) {
   ProcessStart start;
   start.program = program;
@@ -197,7 +179,7 @@ ChildResult RunProgram(const std::string& program, const std::string& directory,
     start.input.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
   }
   const ProcessRun run = RunProcess(start);
-  return {run.exit_code, run.standard_error, run.standard_output};
+  return run;
 }
 
 std::string WhyNotRunnableHere(const std::vector<std::string>& arguments,
@@ -216,11 +198,6 @@ std::string WhyNotRunnableHere(const std::vector<std::string>& arguments,
     if (arguments.size() > 1 && separators_around && argument.find_first_not_of(" \t\r\n") !=
         std::string::npos) {
       return "an argument with blanks around its name needs quotes, which stay in the name";
-    }
-    // A name longer than the system allows is refused as one that is not there by some versions
-    // of Windows and by wine, as too long by others.
-    if (argument.size() > 255 && argument.find_first_of("/\\") == std::string::npos) {
-      return "Windows refuses a name of more than 255 characters in more ways than one";
     }
   }
   for (const std::string& name : file_names) {

@@ -14,10 +14,10 @@ void SetWritable(const std::string& directory, std::filesystem::perm_options cha
 
 // Windows has no user nobody to become: the files are read-only while the program runs as the
 // tests do, and writable again afterwards, so that the directory can be removed.
-ChildResult RunInCmsSandbox(const std::string& program, const std::string& directory,
-                            const std::vector<std::string>& arguments) {
+ProcessRun RunInCmsSandbox(const std::string& program, const std::string& directory,
+                           const std::vector<std::string>& arguments) {
   SetWritable(directory, std::filesystem::perm_options::remove);
-  ChildResult run = RunProgram(program, directory, arguments, "");
+  ProcessRun run = RunProgram(program, directory, arguments, "");
   SetWritable(directory, std::filesystem::perm_options::add);
   return run;
 }

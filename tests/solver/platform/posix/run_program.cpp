@@ -2,10 +2,10 @@
 
 #include "posix/process.h"
 
-run_result run_program(const char* path, std::string_view input,
+ProcessRun run_program(const char* path, std::string_view input,
                        const std::vector<std::string>& arguments) {
   std::vector<std::string> argv = {path};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   const ProcessRun run = RunInChild([&] { ExecProgram(path, argv); }, input);
-  return {run.standard_output, run.standard_error, run.exit_code};
+  return run;
 }

@@ -1,0 +1,65 @@
+#include "conventions/run.h"
+
+#include "check_streams.h"
+#include "comparison.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/interrupt.h"
+
+namespace {
+
+// Ahead of every other initialisation of the program, so that an interrupt at any moment of the
+// run ends it with 255, and no write past a file size limit ends it at all.
+[[gnu::constructor(101)]] void SetUpSignalsFromTheStart() {
+  EndOnKeyboardInterrupt();
+  KeepRunningPastFileSizeLimits();
+}
+
+int AnswerInformationRequest(std::string_view text, const Convention& convention) {
+  LetKeyboardInterruptThrough();
+  if (WriteStandardOutput(text)) return 0;
+  WriteStandardError(convention.writeFailure);
+  return convention.failureExitCode;
+}
+
+// The result file's name stays whole for the run: the convention keeps it.
+[[noreturn]] void FailResultFile(std::string_view name) {
+  Finish(Verdict{rcFail, Reason::kCannotWriteResult, FileSubject{FileRole::kResult, name}});
+}
+
+// The streams are all named before any is opened, and an earlier result emptied in between: from
+// then on the streams are the list of the files that no result may be written into.
+void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
+  NameStream(inputStream, files.input, roleInput);
+  NameStream(outputStream, files.output, roleOutput);
+  NameStream(answerStream, files.answer, roleAnswer);
+  if (!files.resultFile.empty() &&
+      !EmptyEarlierResultFile(LongString(files.resultFile), files.isOwnResult)) {
+    FailResultFile(files.resultFile);
+  }
+  if (convention.checkNamedFiles != nullptr) convention.checkNamedFiles();
+  const auto open = files.probe ? OpenNamedStream : OpenNamedStreamWithoutProbe;
+  open(inputStream);
+  if (files.output.empty()) {
+    OpenStreamOnStandardInput(outputStream);
+  } else {
+    open(outputStream);
+  }
+  open(answerStream);
+}
+
+}  // namespace
+
+bool IsMistypedOption(std::string_view parameter) {
+  return !parameter.empty() && parameter.front() == '-' && !LookAtFile(LongString(parameter));
+}
+
+int RunChecker(const Convention& convention, int argc, char** argv) {
+  SetReport(convention.report);
+  SetUpConsole();
+  const std::string_view only = convention.takeArguments(argc, argv);
+  if (only == "--help") return AnswerInformationRequest(convention.help, convention);
+  if (only == "--version") return AnswerInformationRequest(convention.version, convention);
+  OpenCheckedFiles(convention, convention.nameFiles());
+  CompareDistanceAndTime();
+}
