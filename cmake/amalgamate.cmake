@@ -21,6 +21,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 include(${MANIFEST})
+include(${CMAKE_CURRENT_LIST_DIR}/wrap_words.cmake)
 
 set(x86_64_guard "defined(__x86_64__)")
 
@@ -179,21 +180,8 @@ endfunction()
 
 # The words as comment lines of at most 100 characters, each after the prefix.
 function(comment_lines words prefix out)
-  set(text "")
-  set(line "${prefix}")
-  foreach(word IN LISTS words)
-    string(LENGTH "${line} ${word}" length)
-    if(length GREATER 100 AND NOT line STREQUAL prefix)
-      string(APPEND text "${line}\n")
-      set(line "${prefix}")
-    endif()
-    if(line STREQUAL prefix)
-      string(APPEND line "${word}")
-    else()
-      string(APPEND line " ${word}")
-    endif()
-  endforeach()
-  set(${out} "${text}${line}\n" PARENT_SCOPE)
+  judge_wrap_words("${words}" "${prefix}" "${prefix}" 100 text)
+  set(${out} "${text}\n" PARENT_SCOPE)
 endfunction()
 
 # A source's macros must not outlive it: every later unit of the file would see them.

@@ -1,7 +1,7 @@
 # What the Debian package carries beside the programs and their pages: the architecture, the
 # Built-Using field of a static link, the copyright file, the changelog and the lintian override.
 # Sets JUDGE_DEBIAN_ARCHITECTURE, JUDGE_DEBIAN_BUILT_USING and JUDGE_DEBIAN_DOCUMENTS (the files
-# made at build time) and installs the documents.
+# made at build time) and installs the documents, the override in the component debian only.
 
 # dpkg names the architecture of this machine; a cross build names its target's.
 if(CMAKE_CROSSCOMPILING)
@@ -100,19 +100,22 @@ file(CONFIGURE OUTPUT ${debian_dir}/changelog CONTENT
 # The programs are static on purpose.
 file(CONFIGURE OUTPUT ${debian_dir}/lintian-overrides CONTENT
 "# A judge starts the checker once for every test of every submission, so its start-up is part of
-# every verdict's cost: linked statically, a run maps no loader and no shared C++ runtime (see the
-# README's start-up figures). The libraries linked in are named in Built-Using.
+# every verdict's cost: linked statically, a run maps no loader and no shared C++ runtime. The
+# libraries linked in are named in Built-Using.
 ${JUDGE_PACKAGE_NAME}: statically-linked-binary
 ")
 
 set(JUDGE_DEBIAN_DOCUMENTS ${debian_dir}/changelog.gz)
 if(JUDGE_GZIP)
   judge_compress(${debian_dir}/changelog)
-  install(FILES ${debian_dir}/changelog.gz DESTINATION ${doc_dir})
+  judge_install(FILES ${debian_dir}/changelog.gz DESTINATION ${doc_dir})
 else()
   set(JUDGE_DEBIAN_DOCUMENTS)
-  install(FILES ${debian_dir}/changelog DESTINATION ${doc_dir})
+  judge_install(FILES ${debian_dir}/changelog DESTINATION ${doc_dir})
 endif()
-install(FILES ${debian_dir}/copyright DESTINATION ${doc_dir})
-install(FILES ${debian_dir}/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${JUDGE_PACKAGE_NAME})
+judge_install(FILES ${debian_dir}/copyright DESTINATION ${doc_dir})
+# The override speaks to lintian about the package alone: a plain installation leaves it out, and
+# the package takes it in as the component debian (packaging.cmake).
+judge_install(FILES ${debian_dir}/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${JUDGE_PACKAGE_NAME}
+  COMPONENT debian EXCLUDE_FROM_ALL)

@@ -2,16 +2,83 @@
 # Debian package needs beside them, the Debian package made from it, and an uninstall target.
 
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/wrap_words.cmake)
 
 get_property(JUDGE_SHIPPED_PROGRAMS GLOBAL PROPERTY JUDGE_SHIPPED_PROGRAMS)
 set(JUDGE_PACKAGE_NAME quadrect-checker)
 set(JUDGE_PACKAGE_MAINTAINER
   "Seed 572a1000 maintainers <maintainers@users.noreply.c-seed-572a1000.example>"
   CACHE STRING "Maintainer named in the Debian package")
-install(TARGETS ${JUDGE_SHIPPED_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The same permissions whatever the umask of the machine that installs or packages.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The folders an installation creates are noted beside its manifest (install_folders.txt, or
+# install_folders_<component>.txt for one component's installation, as CPack makes them), so that
+# uninstall removes them again once they are empty, and never a folder that was there before. An
+# installation over an earlier one keeps the earlier one's notes of the folders that still hold
+# a file of its manifest.
+set(JUDGE_INSTALL_FOLDERS ${PROJECT_BINARY_DIR}/install_folders.txt)
+install(CODE "set(judge_folders_note [[${JUDGE_INSTALL_FOLDERS}]])
+  set(judge_earlier_manifest [[${PROJECT_BINARY_DIR}/install_manifest.txt]])" ALL_COMPONENTS)
+install(CODE [[
+  if(CMAKE_INSTALL_COMPONENT)
+    foreach(list IN ITEMS judge_folders_note judge_earlier_manifest)
+      string(REGEX REPLACE "[.]txt$" "_${CMAKE_INSTALL_COMPONENT}.txt" ${list} "${${list}}")
+    endforeach()
+  endif()
+  set(judge_noted_folders)
+  if(EXISTS "${judge_folders_note}" AND EXISTS "${judge_earlier_manifest}")
+    file(STRINGS "${judge_folders_note}" judge_earlier_folders)
+    file(STRINGS "${judge_earlier_manifest}" judge_earlier_files)
+    foreach(folder IN LISTS judge_earlier_folders)
+      foreach(file IN LISTS judge_earlier_files)
+        string(FIND "${file}" "${folder}/" at)
+        if(at EQUAL 0 AND EXISTS "$ENV{DESTDIR}${file}")
+          string(APPEND judge_noted_folders "${folder}\n")
+          break()
+        endif()
+      endforeach()
+    endforeach()
+  endif()
+  file(WRITE "${judge_folders_note}" "${judge_noted_folders}")
+  # Notes the folder that an installation into destination (relative to the prefix, or absolute)
+  # is about to create, and those of its parents that do not exist either. As in the manifest,
+  # the names leave out DESTDIR, under which they are made.
+  function(judge_note_new_folders destination)
+    if(IS_ABSOLUTE "${destination}")
+      set(folder "${destination}")
+    else()
+      set(folder "${CMAKE_INSTALL_PREFIX}/${destination}")
+    endif()
+    cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    string(REGEX REPLACE "(.)/$" "\\1" folder "${folder}")
+    while(NOT EXISTS "$ENV{DESTDIR}${folder}")
+      file(APPEND "${judge_folders_note}" "${folder}\n")
+      cmake_path(GET folder PARENT_PATH parent)
+      if(parent STREQUAL folder)
+        break()
+      endif()
+      set(folder "${parent}")
+    endwhile()
+  endfunction()
+]] ALL_COMPONENTS)
+
+# install(...) with its DESTINATION noted as above, first: every installation goes through it.
+function(judge_install)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "EXCLUDE_FROM_ALL" "DESTINATION;COMPONENT" "")
+  set(component)
+  if(arg_COMPONENT)
+    set(component COMPONENT ${arg_COMPONENT})
+  endif()
+  if(arg_EXCLUDE_FROM_ALL)
+    list(APPEND component EXCLUDE_FROM_ALL)
+  endif()
+  install(CODE "judge_note_new_folders([[${arg_DESTINATION}]])" ${component})
+  install(${ARGN})
+endfunction()
+
+judge_install(TARGETS ${JUDGE_SHIPPED_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The time the release files carry (the changelog's date, the files' times in the archives): that
 # of the commit, so that every build of one commit gives the same bytes. SOURCE_DATE_EPOCH, when
@@ -69,23 +136,25 @@ foreach(program IN LISTS JUDGE_SHIPPED_PROGRAMS)
 endforeach()
 
 if(WIN32)
-  # A Windows release is a folder with the programs in bin/, the licence and README at the top,
-  # and the manual pages as HTML in doc/.
-  install(FILES LICENSE README.md DESTINATION .)
+  # A Windows release is a folder with the programs in bin/, the licence and a README for Windows
+  # at the top, and the manual pages as HTML in doc/.
+  set(JUDGE_WINDOWS_README ${PROJECT_SOURCE_DIR}/packaging/windows/README.md)
+  judge_install(FILES LICENSE ${JUDGE_WINDOWS_README} DESTINATION .)
   if(html_pages)
     add_custom_target(manual_pages ALL DEPENDS ${html_pages})
-    install(FILES ${html_pages} DESTINATION doc)
+    judge_install(FILES ${html_pages} DESTINATION doc)
   endif()
 else()
   include(${CMAKE_CURRENT_LIST_DIR}/debian.cmake)
   add_custom_target(manual_pages ALL DEPENDS ${installed_pages} ${JUDGE_DEBIAN_DOCUMENTS})
-  install(FILES ${installed_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  judge_install(FILES ${installed_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
-# Removes every file that the last installation from this build folder put in place.
+# Removes every file that the last installation from this build folder put in place, and the
+# folders it created that are empty then.
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
-          -P ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
+          -DFOLDERS=${JUDGE_INSTALL_FOLDERS} -P ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
   COMMENT "Removing the installed files"
   VERBATIM)
 
@@ -100,17 +169,41 @@ set(CPACK_PACKAGE_CONTACT "${JUDGE_PACKAGE_MAINTAINER}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "rectangle packing solver and distance-and-time answer checker for judges")
+# The long description names every shipped program with the one-line summary of its manual page
+# (its NAME section), wrapped for Debian's 80 columns. CPack strips the last line of its blanks
+# unless a line end follows it.
+function(judge_manual_page_summary program output)
+  file(READ ${PROJECT_SOURCE_DIR}/man/${program}.1.in page)
+  string(REGEX REPLACE ".*\n\\.SH NAME\n" "" name_section "${page}")
+  string(FIND "${name_section}" "\n.SH" end)
+  string(SUBSTRING "${name_section}" 0 ${end} name_section)
+  string(REGEX REPLACE "[ \n]+" " " name_section "${name_section}")
+  if(NOT name_section MATCHES "^${program} \\\\- (.+)$")
+    message(FATAL_ERROR "man/${program}.1.in has no NAME section '${program} \\- summary'")
+  endif()
+  string(REPLACE "\\-" "-" summary "${CMAKE_MATCH_1}")
+  set(${output} "${summary}" PARENT_SCOPE)
+endfunction()
+set(program_lines)
+foreach(program IN LISTS JUDGE_SHIPPED_PROGRAMS)
+  judge_manual_page_summary(${program} summary)
+  string(REGEX MATCHALL "[^ ]+" words "${program}: ${summary}")
+  judge_wrap_words("${words}" " - " "   " 78 item)
+  string(APPEND program_lines "\n${item}")
+endforeach()
 set(CPACK_PACKAGE_DESCRIPTION
-  "Two stand-alone programs for judging solutions to a programming problem.
-quadrect reads four rectangles and prints the smallest enclosing area that five
-placement patterns reach, with every enclosing rectangle of that area.
-checker compares a contestant's distance and time with the reference answer
-within an absolute tolerance of 0.02 in 80-bit extended arithmetic, and reports
-its verdict through its exit code, on standard error, or in a result file.")
+  "Stand-alone programs for judging solutions to a programming problem: a solver
+and one answer checker with the same verdicts in the calling convention of
+each kind of judge.${program_lines}
+")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "/build/")
 if(NOT WIN32)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  # One package of everything installed, the component debian (the lintian override) included.
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+  set(CPACK_COMPONENTS_ALL Unspecified debian)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${JUDGE_PACKAGE_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -1,11 +1,19 @@
-"""checker on generated files, command lines, result files and interrupts, held against its rules
-as a harness sees them.
+"""checker on generated files, command lines, result files, limits and interrupts, held against
+its rules as a harness sees them.
 
 Every run must end with exit code 0, 1, 2 or 5 (or 255 after a keyboard interrupt, or by the
-signal after SIGTERM or SIGHUP), write nothing on standard output, and leave every file but the
-result file byte for byte as it was. A signal that reached the program while it was still running
-must end it so, unless it was a keyboard interrupt inherited ignored that came before the handler. Where the verdict can be told for certain (checker_model)
-the exit code and the result file's bytes must be exactly that verdict's.
+signal after SIGTERM or SIGHUP; never by SIGXFSZ, past a limit on the size of files), write
+nothing on standard output, and leave every file but the result file byte for byte as it was. A
+signal that reached the program while it was still running must end it so, unless it was a
+keyboard interrupt inherited ignored that came before the handler, or one held back by a failure
+that came before the result file was emptied. Where the verdict can be told for certain
+(checker_model) the exit code and the result file's bytes must be exactly that verdict's; with
+few open files allowed, any open may fail, so a failure is accepted as well.
+
+Two or more arguments of which one does not split into exactly one parameter (empty, blank, or
+with a separator inside) are the usage failure, with nothing opened or written. Only an output
+that is not there is the contestant's; one that cannot be opened for another reason (a link
+loop, a name too long, too many open files) is a failure of the check.
 
 The result file may already exist, often holding an earlier run's verdict. Whatever the run's
 end, no earlier verdict may be read from it afterwards:
@@ -13,24 +21,30 @@ end, no earlier verdict may be read from it afterwards:
   file with more than one hard link, a directory, or a name ending in a slash is never written or
   removed, and the run fails with the message that it cannot be written (unless a failure of the
   check came first);
+- a regular file of one link that holds anything but the checker's own three lines or a start of
+  them is never touched, and the run fails with that message before any checked file is opened;
 - a result name that leads where a missing checked file would be may be written or refused, but
   a refusal leaves no file there;
 - a regular result file of one link is emptied at start-up, before any checked file is opened;
 - after a verdict it holds exactly the three lines; after a failure it is gone; after an
   interrupt it is absent, empty or this run's complete verdict. An earlier file left untouched
-  is accepted only after an interrupt that came before start-up, as seen when it was sent: no
-  checked file open yet.
+  is accepted only after an interrupt that came before start-up, as seen when it was sent (no
+  checked file open yet), and never after the program's own end on a keyboard interrupt, which
+  waits until the file is emptied; or after a failure with few open files allowed, when the file
+  could not be read to tell what it holds.
 """
 
 import os
 import re
+import resource
 import shlex
 import signal
 import stat
 
 import checker_model as model
 from checker_words import file_pair, random_bytes
-from harness import Finding, Interrupt, Outcome, run_program, sanitizer_findings, snapshot
+from harness import (BLOCKED, DEFAULT, IGNORED, Finding, Inheritance, Interrupt, Outcome,
+                     run_program, sanitizer_findings, snapshot)
 
 DESCRIPTIONS = {
     model.OK: model.cp866("ok"),
@@ -44,9 +58,20 @@ CONSOLE_VERDICTS = {
     model.FAIL: "ОШИБКА",
 }
 CANNOT_WRITE = "ОШИБКА Невозможно создать файл с результатом проверки "
+USAGE = "Тестирующая программа должна вызываться со следующими параметрами:"
+OPEN_ERROR = model.TEXTS["open error"]
 RESULT_FILE_FORM = re.compile(
     rb"\.Result Number = ([0-9]+)\r\n\.Result Description = ([^\r\n]*)\r\n"
     rb"\.Check Comments = ([^\r\n]*)\r\n")
+# The parts of the three lines: fixed texts, and values of at most 255 bytes, the number an
+# optional "-" and digits.
+RESULT_FILE_PARTS = [b".Result Number = ", "number", b"\r\n.Result Description = ", "text",
+                     b"\r\n.Check Comments = ", "text", b"\r\n"]
+LONGEST_VALUE = 255
+VALUE = re.compile(rb"[^\r\n]*")
+NUMBER_START = re.compile(rb"-?[0-9]*")
+OWN, OTHER, UNTOLD = "own", "other", "untold"
+
 EARLIER_COMMENTS = [b"", b"Error in distance", b"Error in time", model.cp866(model.TEXTS["extra"]),
                     model.cp866(model.TEXTS["missing"]) + b"out"]
 
@@ -62,17 +87,83 @@ NO_RESULT_FILE = "none"        # three parameters: nothing is the result file
 FREE = "free"                  # nothing there yet: the run creates it
 MISSING_CHECKED = "missing checked"  # where a missing checked file would be: the run may write
                                      # it or refuse, but a refusal leaves nothing there
-EARLIER = "earlier"            # a regular file of one link: emptied at start-up
+EARLIER = "earlier"            # a regular file of one link with the checker's own lines or a
+                               # start of them: emptied at start-up
+OTHER_DATA = "other data"      # a regular file of one link holding anything else: never touched
 CHECKED = "checked"            # one of the checked files: never touched
 LINKED = "linked"              # a regular file of several links: never touched
 UNWRITABLE = "unwritable"      # a directory, a name ending in a slash, a missing folder
 SPECIAL = "special"            # a pipe or a device: written, never emptied or removed
-PROTECTED = (CHECKED, LINKED, UNWRITABLE)
+PROTECTED = (CHECKED, LINKED, UNWRITABLE, OTHER_DATA)
+
+# Separators as a command line may hold them: bytes 1 to 32.
+SEPARATOR_CHOICES = [b" ", b"\t", b"  ", b"\x01", b"\x1f", b"\n", b"\r", b" \t "]
+
+# The shortest of the three lines is longer than these limits on the size of a file, so that
+# under them no verdict can be written into a regular result file.
+FILE_SIZE_LIMITS = [0, 1, 50]
+# Limits on open files that leave the program between one descriptor and a few of its own.
+OPEN_FILE_LIMITS = [4, 5, 6, 7]
 
 
 def result_file_contents(verdict):
     return (b".Result Number = %d\r\n.Result Description = %s\r\n.Check Comments = %s\r\n"
             % (verdict.code, DESCRIPTIONS[verdict.code], verdict.comment))
+
+
+def result_file_form(contents):
+    """OWN when contents is what the checker writes into a result file, or the start of it that
+    an interrupted run leaves (nothing at all included); OTHER when it is any other data; UNTOLD
+    when only a number without digits ("" or "-") keeps it from being the checker's own."""
+    position, untold = 0, False
+    for part in RESULT_FILE_PARTS:
+        rest = contents[position:]
+        if isinstance(part, bytes):
+            if not rest.startswith(part):
+                if not part.startswith(rest):
+                    return OTHER
+                break  # it ends within this text
+            position += len(part)
+            continue
+        value = VALUE.match(rest).group()
+        if len(value) > LONGEST_VALUE or (part == "number" and
+                                          NUMBER_START.fullmatch(value) is None):
+            return OTHER
+        if len(value) == len(rest):
+            break  # it ends within the value
+        untold |= part == "number" and value in (b"", b"-")
+        position += len(value)
+    else:
+        if position != len(contents):
+            return OTHER  # more after the three lines
+    return UNTOLD if untold else OWN
+
+
+def other_data(rng):
+    """Data that a result file name may lead to by mistake: jury data, a verdict with a byte
+    changed or more bytes after it, values longer than the checker writes, a huge file that
+    starts with a verdict, binary data."""
+    verdict = result_file_contents(model.Verdict(rng.choice(list(DESCRIPTIONS)),
+                                                 rng.choice(EARLIER_COMMENTS)))
+    kind = rng.random()
+    if kind < 0.2:
+        return rng.choice([b"3 4\n", b"1.5 2\r\n", b"0\n", b"stale\r\n", b"\n", b" "])
+    if kind < 0.4:
+        changed = bytearray(verdict)
+        at = rng.randrange(len(changed))
+        changed[at] = (changed[at] + rng.randint(1, 255)) % 256
+        return bytes(changed)
+    if kind < 0.55:
+        return verdict + rng.choice([b"\r\n", b"x", b"3 4\n", b"\x00", random_bytes(rng, 30)])
+    if kind < 0.65:
+        # A value at about the longest that the checker writes, or longer.
+        long_comment = b"c" * (LONGEST_VALUE + rng.choice([0, 1]))
+        return verdict.replace(b"Comments = ", b"Comments = " + long_comment)
+    if kind < 0.7:
+        return verdict + b"x" * rng.randint(2 << 20, 4 << 20)
+    if kind < 0.8:
+        return verdict.replace(b"\r\n", b"\n")
+    return random_bytes(rng, rng.randint(1, 300))
 
 
 def file_name(rng, plain):
@@ -88,19 +179,42 @@ def file_name(rng, plain):
 
 
 def arguments_for(rng, parameters):
-    """Arguments that split into the parameters: mostly one each, sometimes several in one
-    argument, separated by blanks or control bytes, with empty arguments among them."""
-    if rng.random() < 0.9:
-        return list(parameters)
-    arguments = []
-    for parameter in parameters:
-        if arguments and rng.random() < 0.4:
-            arguments[-1] += rng.choice([b" ", b"\t", b"  ", b"\x01", b"\x1f", b"\n"]) + parameter
-        else:
-            arguments.append(parameter)
-        if rng.random() < 0.2:
-            arguments.append(rng.choice([b"", b" ", b"\t"]))
+    """Arguments that split into the parameters: mostly one each, some with separators around
+    it, or the whole command line in one argument, separated by blanks or control bytes. A
+    parameter with a blank inside always has an argument of its own, so that it is refused
+    rather than split."""
+    blank_inside = any(len(model.split_command_line([parameter])) != 1
+                       for parameter in parameters)
+    if rng.random() < 0.9 or blank_inside:
+        return [padded(rng, parameter) if rng.random() < 0.05 else parameter
+                for parameter in parameters]
+    line = b"".join(rng.choice(SEPARATOR_CHOICES) + parameter for parameter in parameters)
+    return [line[rng.randint(0, 1):] + rng.choice([b"", *SEPARATOR_CHOICES])]
+
+
+def padded(rng, parameter):
+    """The parameter with separators before or after it, which leave it one parameter."""
+    return rng.choice([b"", *SEPARATOR_CHOICES]) + parameter + \
+        rng.choice([b"", *SEPARATOR_CHOICES])
+
+
+def with_blanks(rng, arguments):
+    """The arguments with one that does not split into exactly one parameter: two run together,
+    or an empty or blank one put in. Two or more arguments are left, or else the one would be
+    split as a whole command line."""
+    arguments = list(arguments)
+    if len(arguments) >= 3 and rng.random() < 0.7:
+        at = rng.randrange(len(arguments) - 1)
+        arguments[at:at + 2] = [arguments[at] + rng.choice(SEPARATOR_CHOICES) + arguments[at + 1]]
+    else:
+        arguments.insert(rng.randint(0, len(arguments)), rng.choice([b"", *SEPARATOR_CHOICES]))
     return arguments
+
+
+def with_blank_inside(rng, name):
+    """The name with a separator between two of its bytes, as a judge may have named a file."""
+    at = rng.randint(1, len(name) - 1) if len(name) > 1 else 1
+    return name[:at] + rng.choice(SEPARATOR_CHOICES) + name[at:]
 
 
 def maybe_directory(rng, contents):
@@ -167,10 +281,16 @@ class CheckerCase:
         if answer_name == output_name:
             self.contents[2] = self.contents[1]
         self.names = [file_name(rng, b"in"), output_name, answer_name]
+        self.other_steps = []  # files the checked names lead through
         for role in range(3):
             # A name with a trailing slash cannot be opened as a file, yet it names one.
             if rng.random() < 0.03 and self.contents[role] is not model.DIRECTORY:
                 self.names[role] += b"/"
+            elif rng.random() < 0.03 and self.has_a_file_of_its_own(role):
+                self.choose_unopenable(rng, role)
+        if rng.random() < 0.03:
+            role = rng.randrange(3)
+            self.names[role] = with_blank_inside(rng, self.names[role])
         self.result = ResultPlace(NO_RESULT_FILE)  # looked at once the files are laid out
         self.result_steps = []
         self.result_name = self.choose_result(rng)
@@ -178,18 +298,34 @@ class CheckerCase:
         parameters = list(self.names) + [self.result_name]
         count = rng.choice([3, 4, 4, 4]) if rng.random() < 0.97 else rng.choice([0, 1, 2, 5, 6])
         self.arguments = arguments_for(rng, (parameters + [b"extra", b"more"])[:count])
-        self.parameters = model.split_command_line(self.arguments)
+        if rng.random() < 0.04:
+            self.arguments = with_blanks(rng, self.arguments)
+        self.parameters = model.parameters_of(self.arguments)
         self.first_names_a_file = True  # looked at once the files are laid out
         self.interrupt = self.choose_interrupt(rng)
+        self.limits = {} if self.interrupt else self.choose_limits(rng)
+        self.console_to_file = resource.RLIMIT_FSIZE in self.limits and rng.random() < 0.5
 
     # ---- What is generated --------------------------------------------------------------------
 
     def earlier_contents(self, rng):
+        """What lies in a result file before the run, as the checker must tell it: other data or
+        the checker's own lines, never contents whose kind is untold."""
+        contents = self.some_earlier_contents(rng)
+        return b"" if result_file_form(contents) == UNTOLD else contents
+
+    def some_earlier_contents(self, rng):
         """What an earlier run may have left: mostly a verdict, sometimes one of exactly the
-        length of this run's, or this run's own."""
+        length of this run's, or this run's own, or the start of one; or other data."""
         kind = rng.random()
-        if kind < 0.15:
-            return rng.choice([b"", b"stale\r\n", random_bytes(rng, 200)])
+        if kind < 0.05:
+            return b""
+        if kind < 0.25:
+            return other_data(rng)
+        if kind < 0.32:
+            verdict = result_file_contents(model.Verdict(rng.choice(list(DESCRIPTIONS)),
+                                                         rng.choice(EARLIER_COMMENTS)))
+            return verdict[:rng.randrange(1, len(verdict))]  # an interrupted run's
         if kind < 0.7:
             return result_file_contents(model.Verdict(rng.choice(list(DESCRIPTIONS)),
                                                       rng.choice(EARLIER_COMMENTS)))
@@ -209,6 +345,37 @@ class CheckerCase:
         mode = rng.choice([0o644] * 5 + [0o600, 0o444, 0o000])
         return ("file", name, self.earlier_contents(rng), mode, True)
 
+    def has_a_file_of_its_own(self, role):
+        plain_names = [without_trailing_slashes(name) for name in self.names]
+        return plain_names.count(plain_names[role]) == 1
+
+    def choose_unopenable(self, rng, role):
+        """A checked file that cannot be opened: a link that leads to itself, a name with a
+        component too long, or a name that leads through a regular file (that one is missing)."""
+        kind = rng.random()
+        if kind < 0.4:
+            self.contents[role] = model.LINK_LOOP
+            return
+        self.contents[role] = None
+        if kind < 0.7:
+            # First in the name, so that the lookup reaches it in the working folder.
+            long_component = b"L" * rng.choice([256, 300])
+            self.names[role] = rng.choice([long_component + b"/" + self.names[role],
+                                           os.path.basename(self.names[role]) + long_component])
+        else:
+            plain = b"plain%d" % role
+            self.other_steps.append(("file", plain, b"1 2\n", 0o644, False))
+            self.names[role] = plain + b"/" + self.names[role]
+
+    def choose_limits(self, rng):
+        """Mostly none; sometimes a small limit on the size of files or on open files."""
+        kind = rng.random()
+        if kind < 0.04:
+            return {resource.RLIMIT_FSIZE: rng.choice(FILE_SIZE_LIMITS)}
+        if kind < 0.08:
+            return {resource.RLIMIT_NOFILE: rng.choice(OPEN_FILE_LIMITS)}
+        return {}
+
     def checked_target(self, rng):
         """A checked file's name as the file system knows it, and what it holds."""
         role = rng.randrange(3)
@@ -217,6 +384,8 @@ class CheckerCase:
     def choose_result(self, rng):
         """The result file's name; the files that lie there before the run go to result_steps."""
         name = file_name(rng, b"res")
+        if rng.random() < 0.01:
+            name = with_blank_inside(rng, name)
         kind = rng.random()
         steps = self.result_steps
         if kind < 0.2:
@@ -233,7 +402,7 @@ class CheckerCase:
             # The checked file is named with a trailing slash, the result file without.
             role = rng.randrange(3)
             plain = without_trailing_slashes(self.names[role])
-            if self.contents[role] is not model.DIRECTORY:
+            if isinstance(self.contents[role], bytes) or self.contents[role] is None:
                 self.names[role] = plain + rng.choice([b"/", b"//"])
             return plain
         elif kind < 0.69:
@@ -243,7 +412,7 @@ class CheckerCase:
             return name + b"/"
         elif kind < 0.76:
             target, contents = self.checked_target(rng)
-            if contents is None or contents is model.DIRECTORY:
+            if not isinstance(contents, bytes):
                 steps.append(("symbolic link", name, target))  # no hard link to those
             else:
                 steps.append(("hard link", name, target))
@@ -268,8 +437,8 @@ class CheckerCase:
         delay = rng.choice([0, rng.uniform(0, 0.005), rng.uniform(0, 0.04)])
         # The keyboard interrupt may be inherited blocked and ignored: the program must still
         # end with 255, once it unblocks the signal.
-        inherited = rng.choice(["default", "blocked", "ignored"]) \
-            if signal_number == signal.SIGINT else "default"
+        inherited = rng.choice([DEFAULT, BLOCKED, IGNORED]) \
+            if signal_number == signal.SIGINT else DEFAULT
         return signal_number, delay, inherited
 
     # ---- The files ----------------------------------------------------------------------------
@@ -285,10 +454,13 @@ class CheckerCase:
 
     def layout(self):
         """The steps that make the case's files, in order."""
-        steps = []
+        steps = list(self.other_steps)
         for name, contents in self.checked_files():
             if contents is model.DIRECTORY:
                 steps.append(("directory", without_trailing_slashes(name)))
+            elif contents is model.LINK_LOOP:
+                steps.append(("symbolic link", without_trailing_slashes(name),
+                              without_trailing_slashes(name)))
             elif contents is not None:
                 steps.append(("file", without_trailing_slashes(name), contents, 0o644, False))
         return steps + self.result_steps
@@ -357,7 +529,10 @@ class CheckerCase:
         elif status.st_nlink > 1:
             kind = LINKED
         else:
-            kind = EARLIER
+            form = result_file_form(read_file(path))
+            if form == UNTOLD:
+                raise ValueError(f"a result file of untold kind: {read_file(path)!r}")
+            kind = EARLIER if form == OWN else OTHER_DATA
         return ResultPlace(kind, path, file_path,
                            keys if kind in (FREE, MISSING_CHECKED, EARLIER) else (),
                            status, link)
@@ -369,6 +544,8 @@ class CheckerCase:
         first "--" ends the options and is dropped; any other first parameter that begins with
         "-" and names no existing file is taken for an option."""
         parameters = self.parameters
+        if parameters is None:
+            return None
         if parameters and parameters[0] == b"--":
             return parameters[1:]
         if parameters and parameters[0].startswith(b"-") and not self.first_names_a_file:
@@ -384,17 +561,42 @@ class CheckerCase:
         untouched; its findings are kept apart, as one fault."""
         return "result-names-a-checked-file" if self.result.kind == CHECKED else kind
 
+    def fails_before_emptying(self):
+        """Whether the run fails before start-up empties an earlier result file."""
+        return self.is_usage_failure() or \
+            (self.has_result_file() and self.result.kind == OTHER_DATA)
+
+    def is_usage_failure(self):
+        files = self.file_parameters()
+        return files is None or len(files) not in (3, 4)
+
+    def limits_open_files(self):
+        return resource.RLIMIT_NOFILE in self.limits
+
+    def writes_past_size_limit(self):
+        """Whether a verdict would go into a regular file that a limit on the size of files
+        keeps it from fitting in."""
+        return resource.RLIMIT_FSIZE in self.limits and \
+            self.result.kind in (FREE, EARLIER, MISSING_CHECKED)
+
     def expected_verdict(self):
         """The verdict before the result file is written, or None when it cannot be told."""
-        files = self.file_parameters()
-        if files is None or len(files) not in (3, 4):
+        if self.is_usage_failure():
             return model.Verdict(model.FAIL)
-        if self.result.kind in (CHECKED, LINKED):
-            return model.Verdict(model.FAIL)  # it must not overwrite what it checks or shares
+        if self.result.kind in (CHECKED, LINKED, OTHER_DATA):
+            # It must not overwrite what it checks or shares, nor data that is not a verdict.
+            return model.Verdict(model.FAIL)
+        if self.writes_past_size_limit():
+            return model.Verdict(model.FAIL)  # its write fails
         return self.verdict_of_files
 
     def expected_exit(self, verdict):
-        """The exit code, or the set of possible ones when the verdict is open."""
+        """The exit code, or the set of possible ones when the verdict is open. With few open
+        files allowed, any open may fail, and so any run may be a failure."""
+        codes = self.expected_exit_of_files(verdict)
+        return codes | {model.FAIL} if self.limits_open_files() else codes
+
+    def expected_exit_of_files(self, verdict):
         if not self.has_result_file():
             return {0, 1, 2, 5} if verdict is None else {verdict.code}
         if self.result.kind in PROTECTED or (verdict is not None and verdict.code == model.FAIL):
@@ -423,8 +625,12 @@ class CheckerCase:
         if self.result.kind == SPECIAL and stat.S_ISFIFO(self.result.status.st_mode):
             # A reader that waits for nothing, so that the pipe can be written.
             reader = os.open(self.result.path, os.O_RDONLY | os.O_NONBLOCK)
+        console_path = work_directory + "-console" if self.console_to_file else None
         run = run_program([program] + self.arguments, work_directory, b"", log_directory,
-                          self.interrupt_for(work_directory))
+                          self.interrupt_for(work_directory), self.inheritance(),
+                          stderr_path=console_path)
+        if console_path:
+            os.remove(console_path)
         self.piped = b""
         if reader is not None:
             try:
@@ -458,16 +664,20 @@ class CheckerCase:
     def interrupt_for(self, work_directory):
         if self.interrupt is None:
             return None
-        signal_number, delay, inherited = self.interrupt
-
-        def prepare():
-            if inherited != "default":
-                signal.signal(signal.SIGINT, signal.SIG_IGN)
-            if inherited == "blocked":
-                signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGINT})
-
+        signal_number, delay, _ = self.interrupt
         checked = {os.path.realpath(path) for path in self.checked_paths(work_directory)}
-        return Interrupt(signal_number, delay, lambda pid: self.observe(pid, checked), prepare)
+        return Interrupt(signal_number, delay, lambda pid: self.observe(pid, checked))
+
+    def inheritance(self):
+        """The signals the run may be sent or cause, at the disposition the case means, and its
+        limits. Past a limit on the size of files, SIGXFSZ comes at its default action."""
+        dispositions = {}
+        if self.interrupt is not None:
+            signal_number, _, inherited = self.interrupt
+            dispositions[signal_number] = inherited
+        if resource.RLIMIT_FSIZE in self.limits:
+            dispositions[signal.SIGXFSZ] = DEFAULT
+        return Inheritance(dispositions, self.limits)
 
     def observe(self, pid, checked_paths):
         """What the program had done when the signal went: whether it was still running with
@@ -515,15 +725,20 @@ class CheckerCase:
             findings.append(Finding("interrupt", "the keyboard interrupt ended the program by "
                                                  "its default action after start-up had begun"))
         elif run.signal_reached_it and run.exit_code not in self.interrupt_ends() \
-                and not (inherited == "ignored" and not started):
+                and not (inherited == IGNORED and not started) \
+                and not (signal_number == signal.SIGINT and self.fails_before_emptying()
+                         and run.exit_code == model.FAIL):
             # A keyboard interrupt inherited ignored is lost when it comes before the handler;
-            # inherited blocked, it waits until the program unblocks it.
+            # inherited blocked, it waits until the program unblocks it. It is held back until
+            # an earlier result file is emptied: a failure that comes before may end the run.
             findings.append(Finding("interrupt", f"signal {signal_number}, inherited {inherited}, "
                                                  "reached the running program, which ended with "
                                                  f"exit code {run.exit_code}"))
         return findings
 
     def console_findings(self, run):
+        if self.console_to_file:
+            return []  # the limit on the size of files may have cut it short
         console = run.stderr.decode("utf-8", "replace")
         if self.has_result_file() and run.exit_code == 0:
             return [] if not console else [Finding("console", "a written result file, and "
@@ -531,11 +746,29 @@ class CheckerCase:
         shown = CONSOLE_VERDICTS.get(run.exit_code)
         if shown is not None and not console.startswith(shown):
             return [Finding("console", f"the console does not begin with {shown!r}")]
-        if run.exit_code == 5 and self.has_result_file() and \
-                self.result.kind in (*PROTECTED, MISSING_CHECKED) and \
-                self.verdict_of_files is not None and self.verdict_of_files.code != model.FAIL:
-            return self.cannot_write_findings(console)
+        if run.exit_code != model.FAIL:
+            return []
+        if self.is_usage_failure():
+            return self.console_start_findings(console, USAGE)
+        if self.result.kind == OTHER_DATA:
+            return self.cannot_write_findings(console)  # told before any other open
+        if self.limits_open_files():
+            return []  # any open may have failed first
+        if self.has_result_file() and self.result.kind in (*PROTECTED, MISSING_CHECKED):
+            if self.verdict_of_files is not None and self.verdict_of_files.code != model.FAIL:
+                return self.cannot_write_findings(console)
+            return []
+        verdict = self.expected_verdict()
+        if verdict is not None and verdict.comment.startswith(model.cp866(OPEN_ERROR)):
+            return self.console_start_findings(console, OPEN_ERROR)
         return []
+
+    def console_start_findings(self, console, text):
+        expected = f"{CONSOLE_VERDICTS[model.FAIL]} {text}"
+        if console.startswith(expected):
+            return []
+        return [Finding(self.named_kind("console"), f"expected {expected!r} at the start of the "
+                                                    f"console, found {console!r}")]
 
     def cannot_write_findings(self, console):
         """A verdict that cannot go into its result file becomes the failure that says so."""
@@ -559,10 +792,7 @@ class CheckerCase:
         if place.kind == SPECIAL:
             return self.special_findings(run, verdict, interrupted)
         if self.earlier_file_kept():
-            # An interrupt may come before start-up; interrupt_findings tells whether it did.
-            return [] if interrupted else [Finding(
-                "earlier-verdict",
-                f"the earlier result file is left as it was: {read_file(place.file_path)!r}")]
+            return self.earlier_kept_findings(run, interrupted)
         left, behind = read_file(place.path), read_file(place.file_path)
         findings = self.kept_in_place_findings()
         if interrupted:
@@ -572,7 +802,9 @@ class CheckerCase:
                     findings.append(Finding("result-file-after-interrupt", problem))
                     break
         elif run.exit_code == 5:
-            if left or behind or (left == b"" and place.link is None) or \
+            # With few open files allowed, emptying may be all it could do.
+            may_leave_empty = place.link is not None or self.limits_open_files()
+            if left or behind or (left == b"" and not may_leave_empty) or \
                     (behind is not None and place.kind == MISSING_CHECKED):
                 findings.append(Finding("result-file-after-failure",
                                         f"a result file is left after a failure: {left!r}"))
@@ -584,6 +816,19 @@ class CheckerCase:
         elif problem := verdict_problem(left, verdict):
             findings.append(Finding("result-file", problem))
         return findings
+
+    def earlier_kept_findings(self, run, interrupted):
+        """An earlier result file left as it was: only after an interrupt that came before
+        start-up (interrupt_findings tells whether it did), never after the program's own end
+        on a keyboard interrupt, which waits until the file is emptied; or after a failure with
+        few open files allowed, when the file could not be read to tell what it holds."""
+        kept = read_file(self.result.file_path)
+        if interrupted and run.exit_code == INTERRUPT_EXIT:
+            return [Finding("earlier-verdict", "the keyboard interrupt ended the run before the "
+                                               f"earlier result file was emptied: {kept!r}")]
+        if interrupted or (self.limits_open_files() and run.exit_code == model.FAIL):
+            return []
+        return [Finding("earlier-verdict", f"the earlier result file is left as it was: {kept!r}")]
 
     def kept_in_place_findings(self):
         """An earlier file is emptied and written in place: where it is still there, it is the
@@ -641,6 +886,16 @@ class CheckerCase:
                          'echo "exit code $?"\n')
         os.chmod(os.path.join(folder, "replay"), 0o755)
 
+    def replayed_limits(self):
+        """The limits the run had, and at a small limit on open files no leak check, which would
+        need descriptors of its own. SIGXFSZ is at its default unless the shell ignores it."""
+        options = {resource.RLIMIT_FSIZE: "--fsize", resource.RLIMIT_NOFILE: "--nofile"}
+        limits = "".join(f"{options[limit]}={soft}: " for limit, soft in self.limits.items())
+        if not limits:
+            return ""
+        leaks = "ASAN_OPTIONS=detect_leaks=0 " if self.limits_open_files() else ""
+        return f"{leaks}prlimit {limits}"
+
     def replay_note(self):
         if self.interrupt is None:
             return ""
@@ -650,12 +905,14 @@ class CheckerCase:
                 "ignore it, not block it).\n")
 
     def replayed_command(self, arguments):
-        command = f'"$checker" {arguments}'
+        command = f'{self.replayed_limits()}"$checker" {arguments}'
+        if self.console_to_file:
+            command += ' 2> "$copy-console"'  # a regular file, apart from the case's files
         if self.result.kind == SPECIAL:
             command = f"exec 3<>{shlex.quote(os.fsdecode(self.result_name))}; {command}"
         if self.interrupt is None:
             return command
         signal_number, delay, inherited = self.interrupt
-        trap = "trap '' INT; " if inherited != "default" else ""
+        trap = "trap '' INT; " if inherited != DEFAULT else ""
         return (f"{trap}{command} & sleep {delay:.4f}; "
                 f"kill -{signal.Signals(signal_number).name[3:]} $!; wait $!")

@@ -189,7 +189,12 @@ class Verdict:
         self.comment = comment
 
 
-DIRECTORY = "directory"  # in place of a file's contents: a directory of that name
+# In place of a file's contents: a directory of that name, or a symbolic link that leads to
+# itself (opening it fails with ELOOP).
+DIRECTORY = "directory"
+LINK_LOOP = "link loop"
+
+LONGEST_NAME_COMPONENT = 255
 
 
 def split_command_line(arguments):
@@ -197,9 +202,32 @@ def split_command_line(arguments):
     return re.findall(rb"[\x21-\xff]+", b" ".join(arguments))
 
 
+def parameters_of(arguments):
+    """The parameters of the arguments, or None for the usage failure: among two or more
+    arguments, one that does not split into exactly one parameter would shift the roles."""
+    if len(arguments) >= 2 and any(len(split_command_line([argument])) != 1
+                                   for argument in arguments):
+        return None
+    return split_command_line(arguments)
+
+
+def has_too_long_component(name):
+    """Whether opening the name fails with ENAMETOOLONG: its first component, looked up in the
+    working folder, is too long. (A later one is reached only through folders that are there.)"""
+    return len(name.split(b"/")[0]) > LONGEST_NAME_COMPONENT
+
+
+def fails_to_open(contents, name):
+    """Whether opening the file for reading fails for another reason than its absence."""
+    return contents is LINK_LOOP or (contents is None and has_too_long_component(name))
+
+
 def opening_verdict(contents, name, is_output):
-    """The verdict given while a file is opened, or None when the run goes on."""
-    if contents is DIRECTORY:  # it opens for reading but not for writing
+    """The verdict given while a file is opened, or None when the run goes on. An input or an
+    answer that cannot be opened reads as empty; only an output that does not exist is the
+    contestant's fault."""
+    if contents is DIRECTORY or (is_output and fails_to_open(contents, name)):
+        # A directory opens for reading but not for writing.
         return Verdict(FAIL, short(cp866(TEXTS["open error"]) + name))
     if contents is None and is_output:
         return Verdict(PRESENTATION_ERROR, short(cp866(TEXTS["missing"]) + name))
@@ -215,7 +243,7 @@ def judge(files):
             return verdict
     _, (_, output), (answer_name, answer) = files
     output_stream = StreamModel(output)
-    answer_stream = StreamModel(answer if answer is not None else b"")
+    answer_stream = StreamModel(answer if isinstance(answer, bytes) else b"")
     readings = []
     for stream in (answer_stream, output_stream, answer_stream, output_stream):
         reading, problem = stream.take_real()

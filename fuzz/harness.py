@@ -7,6 +7,7 @@ mistaken for the program's own output and the program's own output never for a r
 
 import hashlib
 import os
+import resource
 import shutil
 import signal
 import subprocess
@@ -44,11 +45,12 @@ class Outcome:
     findings: list = field(default_factory=list)
 
 
-def sanitizer_environment(log_prefix):
+def sanitizer_environment(log_prefix, detect_leaks=True):
     common = f"log_path={log_prefix}:halt_on_error=1"
     return {
         "PATH": "/usr/bin:/bin",
-        "ASAN_OPTIONS": f"{common}:exitcode={ADDRESS_SANITIZER_EXIT}:detect_leaks=1:abort_on_error=0",
+        "ASAN_OPTIONS": f"{common}:exitcode={ADDRESS_SANITIZER_EXIT}:"
+                        f"detect_leaks={int(detect_leaks)}:abort_on_error=0",
         "UBSAN_OPTIONS": f"{common}:exitcode={UNDEFINED_SANITIZER_EXIT}:print_stacktrace=1",
     }
 
@@ -68,8 +70,8 @@ class Interrupt:
     """A signal sent while the program runs: delay seconds after it was started (Popen returns
     once the program itself runs), whether or not it has ended by then. observe, called with the
     process id just before the signal goes, tells what the program had done so far; its answer
-    is kept as the run's observed. prepare, when given, runs in the child before the program
-    starts, to set the signal state that the program inherits.
+    is kept as the run's observed. The state in which the program inherits the signal is set by
+    the run's inheritance (Inheritance), never left to the fuzzer's own.
 
     What observe sees may be stale by the time the signal goes: the program may have run to its
     end in between. Only a look after the signal tells for certain that it reached the program
@@ -77,16 +79,53 @@ class Interrupt:
     signal_number: int
     delay: float
     observe: object = None
-    prepare: object = None
 
 
-def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None):
-    """Runs argv in cwd in a session of its own with stdin_bytes on standard input."""
+DEFAULT, IGNORED, BLOCKED = "default", "ignored", "blocked"  # BLOCKED: ignored and blocked too
+
+
+@dataclass
+class Inheritance:
+    """What the program inherits, set in the child before it starts: the disposition of each
+    signal in dispositions (DEFAULT, IGNORED or BLOCKED), and each resource limit in limits (the
+    soft limit; the hard one is kept). A signal that the run may send or cause must be named
+    here, so that the fuzzer's own state (under nohup, say) never leaks into a case."""
+    dispositions: dict = field(default_factory=dict)
+    limits: dict = field(default_factory=dict)
+
+    def detects_leaks(self):
+        """The leak check at the end needs descriptors of its own, which a small limit on open
+        files may not leave it."""
+        return resource.RLIMIT_NOFILE not in self.limits
+
+    def __call__(self):
+        for number, disposition in self.dispositions.items():
+            signal.signal(number, signal.SIG_DFL if disposition == DEFAULT else signal.SIG_IGN)
+            signal.pthread_sigmask(signal.SIG_BLOCK if disposition == BLOCKED
+                                   else signal.SIG_UNBLOCK, {number})
+        for limit, soft in self.limits.items():
+            resource.setrlimit(limit, (soft, resource.getrlimit(limit)[1]))
+
+
+def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None, inheritance=None,
+                stdout_path=None, stderr_path=None):
+    """Runs argv in cwd in a session of its own with stdin_bytes on standard input, inheriting
+    what inheritance sets. Standard output and standard error are pipes, or the regular files
+    stdout_path and stderr_path when given (the run's stdout and stderr then hold what the files
+    hold afterwards)."""
     started = time.monotonic()
-    process = subprocess.Popen(
-        argv, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-        env=sanitizer_environment(os.path.join(log_directory, "report")),
-        start_new_session=True, preexec_fn=interrupt.prepare if interrupt else None)
+    inheritance = inheritance or Inheritance()
+    outputs = [open(path, "wb") if path else subprocess.PIPE for path in (stdout_path, stderr_path)]
+    try:
+        process = subprocess.Popen(
+            argv, cwd=cwd, stdin=subprocess.PIPE, stdout=outputs[0], stderr=outputs[1],
+            env=sanitizer_environment(os.path.join(log_directory, "report"),
+                                      inheritance.detects_leaks()),
+            start_new_session=True, preexec_fn=inheritance)
+    finally:
+        for output in outputs:
+            if output is not subprocess.PIPE:
+                output.close()
     observed = None
     signal_reached_it = False
     if interrupt is not None:
@@ -103,8 +142,15 @@ def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None):
         os.killpg(process.pid, signal.SIGKILL)
         stdout, stderr = process.communicate()
         exit_code = None
+    stdout, stderr = (read_bytes(path) if path else piped
+                      for path, piped in ((stdout_path, stdout), (stderr_path, stderr)))
     return Run(exit_code, stdout, stderr, collect_reports(log_directory),
                time.monotonic() - started, observed, signal_reached_it)
+
+
+def read_bytes(path):
+    with open(path, "rb") as opened:
+        return opened.read()
 
 
 # The kernel's flag of a process that has begun to end: from then on it takes no signal.

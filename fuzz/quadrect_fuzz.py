@@ -8,8 +8,10 @@ checked on its own as well, so that a fault of the form is named as such.
 
 import itertools
 import os
+import resource
+import signal
 
-from harness import Finding, Outcome, run_program, sanitizer_findings
+from harness import DEFAULT, Finding, Inheritance, Outcome, run_program, sanitizer_findings
 
 INT32_MIN = -(2 ** 31)
 INT32_MAX = 2 ** 31 - 1
@@ -185,22 +187,41 @@ def generate(rng):
 # ---- One case -------------------------------------------------------------------------------
 
 class QuadrectCase:
+    """Mostly the report on a pipe; sometimes on a regular file under a limit on the size of
+    files (SIGXFSZ at its default), where a failed write must still end with exit status 0."""
+
     def __init__(self, rng):
         self.input = generate(rng)
+        self.file_size_limit = rng.choice([0, 0, 1, 5]) if rng.random() < 0.05 else None
+
+    def inheritance(self):
+        if self.file_size_limit is None:
+            return Inheritance()
+        return Inheritance({signal.SIGXFSZ: DEFAULT},
+                           {resource.RLIMIT_FSIZE: self.file_size_limit})
 
     def run(self, program, work_directory, log_directory):
-        run = run_program([program], work_directory, self.input, log_directory)
+        limited = self.file_size_limit is not None
+        run = run_program([program], work_directory, self.input, log_directory,
+                          inheritance=self.inheritance(),
+                          stdout_path=os.path.join(work_directory, "report") if limited else None)
         outcome = Outcome(run, sanitizer_findings(run))
         if run.exit_code is None:
             return outcome
         if run.exit_code != 0:
             outcome.findings.append(Finding("exit-status", f"exit status {run.exit_code}"))
+        expected = expected_report(self.input)
+        if limited:
+            # What got into the file is the start of the report, no longer than the limit.
+            if len(run.stdout) > self.file_size_limit or not expected.startswith(run.stdout):
+                outcome.findings.append(Finding(
+                    "report", f"past the file size limit {self.file_size_limit}: {run.stdout!r}"))
+            return outcome
         if run.stderr:
             outcome.findings.append(Finding("standard-error", "something on standard error"))
         faults = form_faults(run.stdout)
         if faults:
             outcome.findings.append(Finding("form", "; ".join(faults)))
-        expected = expected_report(self.input)
         if run.stdout != expected:
             outcome.findings.append(Finding("report", f"expected {expected!r}"))
         return outcome
@@ -209,6 +230,10 @@ class QuadrectCase:
         with open(os.path.join(folder, "input"), "wb") as saved:
             saved.write(self.input)
         with open(os.path.join(folder, "replay"), "w") as replay:
+            limited = self.file_size_limit is not None
+            limit = f"prlimit --fsize={self.file_size_limit}: " if limited else ""
+            report = " > report" if limited else ""
             replay.write('#!/bin/sh\n# Runs the program on the saved input.\n'
-                         'exec "${1:-build/sanitize/solver/quadrect}" < "$(dirname "$0")/input"\n')
+                         f'exec {limit}"${{1:-build/sanitize/solver/quadrect}}" '
+                         f'< "$(dirname "$0")/input"{report}\n')
         os.chmod(os.path.join(folder, "replay"), 0o755)

@@ -29,6 +29,9 @@ void WriteConsole(const ShortString& text);
 // The short tone of a failure.
 void SoundTone();
 
+// Whether a person is likely to read the console: it is a terminal, not a file or a pipe.
+bool ConsoleIsTerminal();
+
 // Gives the terminal back its default foreground colour, if a colour was set; called after the
 // last console write.
 void RestoreConsoleColour();

@@ -106,7 +106,8 @@ TEST(TerminalConsole, UsageTextKeepsItsLineBreak) {
       RunOnTerminal([&] { ExecChecker(directory.path(), "C:\\JUDGE\\CHECK.EXE", {"A.IN"}); });
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(run.standard_error,
-            TerminalLine(kLightRed, kFailure, kUsageHeading + "CHECK.EXE" + kUsageTail, "\a"));
+            TerminalLine(kLightRed, kFailure, kUsageHeading + "CHECK.EXE" + kUsageTail, "\a") +
+                "The call and the verdicts in English: CHECK.EXE --help\r\n");
 }
 
 TEST(TerminalConsole, PartialVerdictInYellow) {

@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix, asks each installed program for its version, runs the
-# solver and each checker program once on the examples, and uninstalls again.
+# Installs the build into a prefix that holds one empty folder of its own, asks each installed
+# program for its version, runs the solver and each checker program once on the examples, and
+# uninstalls again: every file and every folder the installation made goes, the prefix's own
+# folder stays. The installation runs twice, as an update over the first would.
 # Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION "PROGRAM..." EXE_SUFFIX
-#        WITH_MANUAL_PAGES PAGE_SUFFIX [EMULATOR...]
+#        WITH_MANUAL_PAGES PAGE_SUFFIX README [EMULATOR...]
+# README is the file that the installation's top README.md must be, or empty where there is none.
 set -euo pipefail
 cmake=$1 build=$2 source=$3 version=$4 programs=$5 suffix=$6 with_pages=$7 page_suffix=$8
-shift 8
+readme=$9
+shift 9
 emulator=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix=$work/prefix
+mkdir -p "$prefix/share/man"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+[ ! -e "$prefix/share/lintian" ] || fail "a plain installation puts a lintian override in share/lintian"
+if [ -n "$readme" ]; then
+  cmp "$readme" "$prefix/README.md" || fail "the installed README.md is not ${readme#"$source/"}"
+else
+  [ ! -e "$prefix/README.md" ] || fail "README.md is installed at the top of the prefix"
+fi
 quadrect=$prefix/bin/quadrect$suffix checker=$prefix/bin/checker$suffix
 run() { "${emulator[@]}" "$@"; }
 for name in $programs; do
@@ -73,8 +85,11 @@ run "$testlib" input.txt wrong.txt answer.txt verdict.xml -appes 2>/dev/null || 
 grep -q '^<?xml version="1.0" encoding="utf-8"?><result outcome = "wrong-answer">Error in time' \
   verdict.xml || fail "checker-testlib's result file holds something else: $(cat verdict.xml)"
 
-# Every installed file goes again, and nothing else in the prefix is touched.
+# Every installed file and every folder made for one goes again; the prefix's own folder, and a
+# file put beside the installed ones, stay.
 touch "$prefix/kept"
-"$cmake" "-DMANIFEST=$build/install_manifest.txt" -P "$source/cmake/uninstall.cmake" >/dev/null
-left=$(find "$prefix" -type f)
-[ "$left" = "$prefix/kept" ] || fail "uninstalling left or took other files: $left"
+"$cmake" "-DMANIFEST=$build/install_manifest.txt" "-DFOLDERS=$build/install_folders.txt" \
+  -P "$source/cmake/uninstall.cmake" >/dev/null
+left=$(cd "$prefix" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')
+[ "$left" = "./kept ./share ./share/man " ] ||
+  fail "uninstalling left or took other files and folders: $left"

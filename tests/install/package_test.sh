@@ -40,6 +40,12 @@ for name in Maintainer; do
 done
 description=$(field Description)
 [ "$(printf '%s\n' "$description" | wc -l)" -gt 1 ] || fail "Description has no long part"
+for program in $programs; do
+  grep -q "^  - $program: [a-z]" <<<"$description" ||
+    fail "Description does not name $program with its summary: $description"
+done
+too_long=$(awk 'length > 80' <<<"$description")
+[ -z "$too_long" ] || fail "Description has lines longer than 80 columns: $too_long"
 
 # Depends lists the shared libraries the programs load: nothing when both are static.
 command -v readelf >/dev/null || fail "readelf (binutils) is needed to tell static programs"
@@ -65,6 +71,9 @@ for program in $programs; do
   ! readelf -S "$work/root/usr/bin/$program" | grep -q '\.comment' ||
     fail "$program keeps its .comment section"
 done
+# The override's reasons may name only what the package holds.
+override=$work/root/usr/share/lintian/overrides/quadrect-checker
+! grep -qi 'readme' "$override" || fail "the lintian override points at a README the package lacks"
 
 if command -v lintian >/dev/null; then
   report=$(lintian --fail-on error,warning "$deb" 2>&1) ||

@@ -4,18 +4,29 @@
 #
 #   build_judge_source.sh LINE SOURCE PROGRAM TESTS VARIABLE FILTER
 #
-# LINE: domjudge (g++ -x c++ -Wall -O2 -static -pipe), problemtools (g++ -g -O2 -std=gnu++23
-# -static, with -Wall), cms (CMS's Polygon loader: g++ -x c++ -O2 -static -DCMS, as it is) or clang
-# (clang++ -std=c++17 -O2, with -Wall). Any output of the compiler,
-# a warning too, fails the test. A missing compiler, or one that cannot build a program with these
-# options here (no static C library, say), skips it with exit code 77. The gtest binary TESTS then
-# runs the suites of FILTER with the environment variable VARIABLE naming PROGRAM.
+# LINE names a judge's line, as measured with the judge itself (SOURCE stands for the source,
+# PROGRAM for the program made):
+#   domjudge-submission  DOMjudge 9's C++ submissions: g++ -x c++ -Wall -O2 -static -pipe
+#   domjudge-validator   DOMjudge 9's output validator without a build script:
+#                        g++ -Wall -O2 -std=gnu++20 SOURCE -o PROGRAM, linked dynamically
+#   problemtools         problemtools' C++: g++ -g -O2 -std=gnu++23 -static, with -Wall
+#   dmoj                 DMOJ's CPP17, which builds a bridged testlib checker:
+#                        g++ -Wall -DONLINE_JUDGE -O2 -lm -march=native -std=c++17 -fmax-errors=5 -s
+#   cms                  CMS's Polygon loader, for a checker's files/check.cpp, as it is:
+#                        g++ -x c++ -O2 -static -DCMS
+#   clang                clang++ -std=c++17 -O2, with -Wall
+# Any output of the compiler, a warning too, fails the test. A missing compiler, or one that
+# cannot build a program with these options here (no static C library, say), skips it with exit
+# code 77. The gtest binary TESTS then runs the suites of FILTER with the environment variable
+# VARIABLE naming PROGRAM.
 set -euo pipefail
 line=$1 source=$2 program=$3 tests=$4 variable=$5 filter=$6
 
 case $line in
-  domjudge) compiler=g++ options=(-x c++ -Wall -O2 -static -pipe) ;;
+  domjudge-submission) compiler=g++ options=(-x c++ -Wall -O2 -static -pipe) ;;
+  domjudge-validator) compiler=g++ options=(-Wall -O2 -std=gnu++20) ;;
   problemtools) compiler=g++ options=(-g -O2 -std=gnu++23 -static -Wall) ;;
+  dmoj) compiler=g++ options=(-Wall -DONLINE_JUDGE -O2 -lm -march=native -std=c++17 -fmax-errors=5 -s) ;;
   cms) compiler=g++ options=(-x c++ -O2 -static -DCMS) ;;
   clang) compiler=clang++ options=(-std=c++17 -O2 -Wall) ;;
   *) echo "FAIL: unknown compile line $line"; exit 1 ;;

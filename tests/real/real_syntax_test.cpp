@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -173,6 +175,56 @@ TEST(TextToReal, GivesValuesWhoseDifferencesDecideTheToleranceCorrectly) {
   EXPECT_FALSE(Tolerance >= difference("10.00", "10.02"));
   EXPECT_TRUE(Tolerance >= difference("0", "0.02"));
   EXPECT_TRUE(Tolerance >= difference("5", "4.985"));
+}
+
+// Trailing zeros are digits too: past 19 digits the value comes through rounded steps, and a
+// difference at the edge of the tolerance can fall on the other side.
+TEST(TextToReal, TrailingZerosCanMoveADifferenceAcrossTheTolerance) {
+  const auto within = [](const char* answer, const char* output) {
+    return Tolerance >= Abs(TextToReal(answer).value - TextToReal(output).value);
+  };
+  EXPECT_FALSE(within("10.00", "10.02"));
+  EXPECT_TRUE(within("10.00", "10.02000000000000000000000000"));
+}
+
+// The word as glibc's strtold reads it into the x87 format, which it rounds correctly.
+std::string CorrectlyRounded(const std::string& word) {
+  const long double value = std::strtold(word.c_str(), nullptr);
+  Bytes bytes{};
+  std::memcpy(bytes.data(), &value, bytes.size());
+  return Hex(bytes);
+}
+
+// What the manual promises: when the digits from the first non-zero one on number at most 19
+// (trailing zeros count) and the exponent less the number of digits after the point lies within
+// -27 to 27, every step but the last is exact and the value is the decimal number correctly
+// rounded. Just outside, it need not be.
+TEST(TextToReal, IsCorrectlyRoundedWithinTheStatedLimits) {
+  if (!HardwareHasExtendedFormat()) GTEST_SKIP() << NoHardwareReference();
+  std::mt19937_64 random(20);
+  const auto between = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int i = 0; i < 100000; ++i) {
+    const int count = between(1, 19);
+    std::string digits(1, static_cast<char>('0' + between(1, 9)));
+    const int zeros_from = between(1, count);  // trailing zeros from here on, sometimes
+    for (int d = 1; d < count; ++d) {
+      digits += d >= zeros_from && between(0, 3) == 0 ? '0' : static_cast<char>('0' + between(0, 9));
+    }
+    const int point = between(0, count);
+    // Zeros between the point and the first digit count after the point, not among the digits.
+    const std::string leading_zeros(static_cast<std::size_t>(point == 0 ? between(0, 4) : 0), '0');
+    const int after_point = static_cast<int>(leading_zeros.size()) + (count - point);
+    const std::string mantissa =
+        point == 0 ? "0." + leading_zeros + digits
+                   : digits.substr(0, static_cast<std::size_t>(point)) + "." +
+                         digits.substr(static_cast<std::size_t>(point));
+    const int effective = between(-27, 27);
+    const std::string word = mantissa + "e" + std::to_string(effective + after_point);
+    ASSERT_EQ(Reading(word), CorrectlyRounded(word)) << word;
+  }
+  EXPECT_NE(Reading(".5e-27"), CorrectlyRounded(".5e-27"));
 }
 
 __extension__ using Wide = unsigned __int128;

@@ -25,6 +25,8 @@ const std::string_view kClassicHelp =
     "       or standard output refusing the text of --help or --version\n"
     "  255  keyboard interrupt\n"
     "\n"
+    "The verdicts and their comments are Russian, in code page 866; checker(1) gives each of\n"
+    "them in English, under VERDICTS.\n"
     "The manual is checker(1): man checker, or doc/checker.1.html in the Windows release.\n";
 
 const std::string_view kClassicVersion = "checker " JUDGE_VERSION "\n";

@@ -7,6 +7,7 @@
 #include "comment_form.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
+#include "platform/interrupt.h"
 #include "result_file.h"
 #include "texts.h"
 
@@ -111,17 +112,31 @@ void ShowOnConsole(int colour, const ShortString& text) {
   WriteConsole(text);
 }
 
+void ShowRemark(const ShortString& remark) {
+  WriteConsole(remark);
+  WriteConsole(ShortString("\r\n"));
+}
+
 // The verdict text in its colour, then the comment line, which finishes the console line, and a
 // remark for a person on a line of its own where there is one.
 void ShowVerdict(const ClassicVerdict& verdict, const ShortString* remark) {
   ShowOnConsole(verdict.colour, verdict.description);
   if (verdict.code == rcFail) SoundTone();
   ShowOnConsole(kLightGrey, ShortString(" ") + verdict.comment + " \r\n");
-  if (remark != nullptr) {
-    WriteConsole(*remark);
-    WriteConsole(ShortString("\r\n"));
-  }
+  if (remark != nullptr) ShowRemark(*remark);
   RestoreConsoleColour();
+}
+
+// A person who called the checker by hand, on a terminal, is shown where the call and the
+// verdicts are explained in English; a judge's log keeps the usage failure alone.
+void ShowUsageHint(std::string_view programPath) {
+  if (!ConsoleIsTerminal()) return;
+  const std::string_view program = AfterLastBackslash(programPath);
+  const std::size_t slash = program.rfind('/');
+  const ShortString name =
+      ShortString() + FileNameInCp866(slash == std::string_view::npos ? program
+                                                                       : program.substr(slash + 1));
+  ShowRemark(ShortString("The call and the verdicts in English: ") + name + " --help");
 }
 
 // A failure leaves no verdict under the requested result file's name; the streams are left to
@@ -130,6 +145,7 @@ void ShowVerdict(const ClassicVerdict& verdict, const ShortString* remark) {
   const ClassicVerdict shown = ClassicVerdictOf(failure);  // it may name the result file
   const LongString requested = std::exchange(ResultFileName, LongString());
   ShowVerdict(shown, remark);
+  if (failure.reason == Reason::kUsage) ShowUsageHint(failure.text);
   if (!requested.IsEmpty()) DiscardResultFile(requested);
   std::exit(rcFail);
 }
@@ -194,6 +210,7 @@ void EndWithUnwritableResultFile() {
 }
 
 void EndWithUsageFailure(std::string_view programPath, const ShortString& remark) {
+  LetKeyboardInterruptThrough();  // as Finish would: an interrupt held back ends the run first
   EndWithFailure(Verdict{rcFail, Reason::kUsage, std::nullopt, programPath}, &remark);
 }
 

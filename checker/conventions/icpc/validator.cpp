@@ -69,6 +69,8 @@ constexpr std::string_view kHelp =
     "       standard output refusing the text of --help or --version\n"
     "  255  keyboard interrupt\n"
     "\n"
+    "Each message gives the checker's Russian text with its English meaning after it;\n"
+    "checker(1) lists them all, under VERDICTS.\n"
     "The manual is checker-icpc(1): man checker-icpc, or doc/checker-icpc.1.html in the Windows\n"
     "release.\n";
 

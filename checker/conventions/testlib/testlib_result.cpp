@@ -1,5 +1,7 @@
 #include "conventions/testlib/testlib_result.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -43,13 +45,12 @@ const std::vector<std::string>& MessageStarts() {
   static const std::vector<std::string> starts = [] {
     std::vector<std::string> texts = {"accepted", "wrong answer", "wrong output format",
                                       "failure of the check"};
-    for (const std::string_view comment :
-         {std::string_view(texts::kExtraOutput), std::string_view(texts::kMissingFile),
-          std::string_view(texts::kOpenError), std::string_view(texts::kReadAfterEnd),
-          std::string_view(texts::kReadError), std::string_view(texts::kLineTooLong),
-          std::string_view(texts::kUnexpectedEnd), std::string_view(texts::kInsteadOf),
-          std::string_view(texts::kInvalidCode), std::string_view(texts::kCannotWriteResult),
-          texts::kErrorInDistance, texts::kErrorInTime}) {
+    const std::array<std::string_view, 12> comments = {
+        texts::kExtraOutput,    texts::kMissingFile, texts::kOpenError,
+        texts::kReadAfterEnd,   texts::kReadError,   texts::kLineTooLong,
+        texts::kUnexpectedEnd,  texts::kInsteadOf,   texts::kInvalidCode,
+        texts::kCannotWriteResult, texts::kErrorInDistance, texts::kErrorInTime};
+    for (const std::string_view comment : comments) {
       texts.emplace_back(TextInUtf8(ShortString(comment)).View());
     }
     return texts;

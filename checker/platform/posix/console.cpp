@@ -81,6 +81,10 @@ void WriteConsole(const ShortString& text) {
   WriteToConsole(TextInUtf8(text));
 }
 
+bool ConsoleIsTerminal() {
+  return LookedAt().isTerminal;
+}
+
 void SoundTone() {
   if (LookedAt().isTerminal) WriteToConsole("\a");
 }

@@ -102,6 +102,10 @@ void WriteConsole(const ShortString& text) {
   }
 }
 
+bool ConsoleIsTerminal() {
+  return console.isConsole;
+}
+
 void SoundTone() {
   if (console.isConsole) Beep(100, 30);
 }

@@ -8,7 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -125,11 +125,19 @@ void ExecProgram(const std::string& program, const std::vector<std::string>& arg
   _exit(kCannotStartTheProgram);
 }
 
+// An emulator shows the guest its own program as /proc/self/exe, but the host's processors in
+// /proc/cpuinfo: an x86 vendor seen by a program built for another processor.
 std::string WhyDescriptorsAreNotTheProgramsOwn() {
-  std::error_code error;
-  const std::string runner = std::filesystem::read_symlink("/proc/self/exe", error).filename();
-  if (runner.rfind("qemu-", 0) == 0) {
-    return "runs under " + runner + ", which holds descriptors of its own in every program";
+#if defined(__x86_64__) || defined(__i386__)
+  return {};
+#else
+  std::ifstream processors("/proc/cpuinfo");
+  for (std::string line; std::getline(processors, line);) {
+    if (line.rfind("vendor_id", 0) == 0) {
+      return "runs under an emulator of its processor (the host's shows in /proc/cpuinfo), which "
+             "holds descriptors of its own in every program";
+    }
   }
   return {};
+#endif
 }

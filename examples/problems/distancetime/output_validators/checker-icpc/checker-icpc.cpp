@@ -851,6 +851,9 @@ void WriteConsole(const ShortString& text);
 // The short tone of a failure.
 void SoundTone();
 
+// Whether a person is likely to read the console: it is a terminal, not a file or a pipe.
+bool ConsoleIsTerminal();
+
 // Gives the terminal back its default foreground colour, if a colour was set; called after the
 // last console write.
 void RestoreConsoleColour();
@@ -3145,6 +3148,10 @@ void WriteConsole(const ShortString& text) {
   WriteToConsole(TextInUtf8(text));
 }
 
+bool ConsoleIsTerminal() {
+  return LookedAt().isTerminal;
+}
+
 void SoundTone() {
   if (LookedAt().isTerminal) WriteToConsole("\a");
 }
@@ -3548,6 +3555,8 @@ constexpr std::string_view kHelp =
     "       standard output refusing the text of --help or --version\n"
     "  255  keyboard interrupt\n"
     "\n"
+    "Each message gives the checker's Russian text with its English meaning after it;\n"
+    "checker(1) lists them all, under VERDICTS.\n"
     "The manual is checker-icpc(1): man checker-icpc, or doc/checker-icpc.1.html in the Windows\n"
     "release.\n";
 

@@ -1,0 +1,22 @@
+# judge_wrap_words(<words> <first prefix> <prefix> <width> <output>) sets output to the words (a
+# list) as lines of at most width characters wherever a word allows it: the first line after
+# first prefix, each later one after prefix, joined by line feeds, with none at the end.
+function(judge_wrap_words words first_prefix prefix width output)
+  set(text "")
+  set(line_prefix "${first_prefix}")
+  set(line "${first_prefix}")
+  foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" length)
+    if(length GREATER width AND NOT line STREQUAL line_prefix)
+      string(APPEND text "${line}\n")
+      set(line_prefix "${prefix}")
+      set(line "${prefix}")
+    endif()
+    if(line STREQUAL line_prefix)
+      string(APPEND line "${word}")
+    else()
+      string(APPEND line " ${word}")
+    endif()
+  endforeach()
+  set(${output} "${text}${line}" PARENT_SCOPE)
+endfunction()
