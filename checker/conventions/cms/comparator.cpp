@@ -116,6 +116,8 @@ constexpr std::string_view kHelp =
     "       standard output refusing the outcome or the text of --help or --version\n"
     "  255  keyboard interrupt\n"
     "\n"
+    "Each administrators' line gives the checker's Russian text with its English meaning after\n"
+    "it; checker(1) lists them all, under VERDICTS.\n"
     "The manual is checker-cms(1): man checker-cms, or doc/checker-cms.1.html in the Windows\n"
     "release.\n";
 
