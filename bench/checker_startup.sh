@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Times the per-test cost of each checker program, checker, checker-icpc and checker-testlib: the
-# whole process on a small accepted test (two numbers in the output and in the answer) against two
-# C programs linked the same way: the one that makes checker's system calls one for one and
-# nothing else (bench/checker_same_work.c), the floor that the target is set against, and the
-# least that a C checker does (bench/checker_baseline.c: fopen the three files, fscanf two numbers
-# from the output and from the answer, fprintf a three-line result file). Each comparison runs
-# side by side: pairs of runs in alternating order (bench/alternate_runs.c), in a few blocks to
+# Times the per-test cost of each checker program, checker, checker-icpc, checker-testlib and
+# checker-cms: the whole process on a small accepted test (two numbers in the output and in the
+# answer) against two C programs linked the same way: the one that makes checker's system calls one
+# for one and nothing else (bench/checker_same_work.c), the floor that the target is set against,
+# and the least that a C checker does (bench/checker_baseline.c: fopen the three files, fscanf two
+# numbers from the output and from the answer, fprintf a three-line result file). Each comparison
+# runs side by side: pairs of runs in alternating order (bench/alternate_runs.c), in a few blocks to
 # show how steady the figure is. Each program is called as its judges call it: checker and
 # checker-testlib with a result file, checker-icpc with a feedback directory and the output on
-# standard input, accepting with exit status 42. Run by hand; CI does not run it.
+# standard input, accepting with exit status 42, checker-cms with the input, the answer and the
+# output as CMS passes them, its outcome on standard output. Run by hand; CI does not run it.
 #   bench/checker_startup.sh [pairs per block] [blocks] [program...]
 #                                              (default: 5000 3 checker checker-icpc checker-testlib)
 set -euo pipefail
@@ -52,6 +53,9 @@ call() {
     checker-icpc)
       options=(-i "$test/output" -s 42)
       command=("$test/$1" "$test/input" "$test/answer" "$test/feedback") ;;
+    checker-cms)
+      options=()
+      command=("$test/$1" "$test/input" "$test/answer" "$test/output") ;;
     *)
       options=()
       command=("$test/$1" "${files[@]}") ;;
