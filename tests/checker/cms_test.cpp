@@ -111,7 +111,7 @@ std::vector<CmsCase> CmsCases() {
        WithOutputs("1 1", std::string("\x01\x02\x1B[2J\x7F", 7) + std::string(1, '\0') + " 1"),
        kCmsFiles, 0, "0.0\n", NotARealLines("☺☻←[2J⌂ ")},
       // Code page 866 shows four bytes as signs of the Latin-1 range, which CMS refuses.
-      {"high_bytes_shown_and_the_latin1_signs_written_out",
+      {"high_bytes_shown_latin1_signs_escaped",
        WithOutputs("1 1", Bytes(0x80, 0xFF) + " 1"), kCmsFiles, 0, "0.0\n",
        NotARealLines(Cp866ToUtf8(Bytes(0x80, 0xF7)) + "\\xC2\\xB0∙\\xC2\\xB7√№\\xC2\\xA4■" +
                      no_break_space)},
@@ -185,7 +185,7 @@ class CmsRun : public testing::TestWithParam<CmsCase> {};
 
 // Whatever the verdict, CMS's reading accepts the run; a failure of the check it counts as a failed
 // evaluation.
-TEST_P(CmsRun, AnswersAsCmsReads) {
+TEST_P(CmsRun, AsCmsReads) {
   const CmsCase& c = GetParam();
   TemporaryDirectory directory;
   directory.Write(c.files);
