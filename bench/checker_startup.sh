@@ -8,8 +8,11 @@
 # side by side: pairs of runs in alternating order (bench/alternate_runs.c), in a few blocks to
 # show how steady the figure is. Each program is called as its judges call it: checker and
 # checker-testlib with a result file, checker-icpc with a feedback directory and the output on
-# standard input, accepting with exit status 42. Run by hand; CI does not run it.
-#   bench/checker_startup.sh [pairs per block] [blocks] [program...]
+# standard input, accepting with exit status 42. The C programs are built with the programs' own
+# flags (their hardening and their static link), so that each comparison is like for like. With
+# EARLIER_BUILD=DIR, each program is timed as well against DIR/<program>, a copy of the programs
+# of an earlier build (another commit, or JUDGE_HARDENING=OFF). Run by hand; CI does not run it.
+#   [EARLIER_BUILD=DIR] bench/checker_startup.sh [pairs per block] [blocks] [program...]
 #                                              (default: 5000 3 checker checker-icpc checker-testlib)
 set -euo pipefail
 
@@ -39,7 +42,11 @@ baselines=(same-work baseline)
 declare -A baseline_file=([same-work]="$test/checker_same_work" [baseline]="$test/checker_baseline")
 cp "$out/checker_same_work" "${baseline_file[same-work]}"
 cp "$out/checker_baseline" "${baseline_file[baseline]}"
-for program in "${programs[@]}"; do cp "$built/$program" "$test/$program"; done
+for program in "${programs[@]}"; do
+  cp "$built/$program" "$test/$program"
+  [ -z "${EARLIER_BUILD:-}" ] || cp "$EARLIER_BUILD/$program" "$test/earlier-$program"
+done
+[ -z "${EARLIER_BUILD:-}" ] || baselines+=(earlier)
 mkdir "$test/feedback"
 : >"$test/input"
 printf '12.345 67.89\n' >"$test/output"
@@ -82,12 +89,18 @@ fi
 echo "load before: $(uptime)"
 for program in "${programs[@]}"; do
   call "$program"
+  baseline_file[earlier]="$test/earlier-$program"
   for block in $(seq "$blocks"); do
     echo
     echo "$program, block $block of $blocks: $pairs pairs each${pin:+ on processor $processor}"
     for name in "${baselines[@]}"; do
-      result=$("${pin[@]}" "$out/alternate_runs" "$pairs" "${options[@]}" -- \
-        "${baseline_file[$name]}" "${files[@]}" -- "${command[@]}")
+      if [ "$name" = earlier ]; then
+        baseline=(-b alike -- "${baseline_file[earlier]}" "${command[@]:1}")
+      else
+        baseline=(-- "${baseline_file[$name]}" "${files[@]}")
+      fi
+      result=$("${pin[@]}" "$out/alternate_runs" "$pairs" "${options[@]}" "${baseline[@]}" \
+        -- "${command[@]}")
       echo "  $program against $name (the baseline below):"
       sed 's/^/    /' <<<"$result"
       echo "$program $name $(sed -n 's/.*median ratio of a pair //p' <<<"$result")" \
@@ -106,5 +119,5 @@ for program in "${programs[@]}"; do
     }' "$out/startup_ratios.txt"
   done
 done
-echo "target: checker at most 1.00x the same-work program"
+echo "target: checker at most 1.00x the same-work program${EARLIER_BUILD:+; each at most 1.02x its earlier build}"
 echo "load after: $(uptime)"
