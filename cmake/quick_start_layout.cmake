@@ -1,13 +1,17 @@
-# Writes the linker script of a static-pie program whose constants come before its code:
-#   cmake -DCOMPILER=<c++> -DFLAGS=<link flags> -DOUTPUT=<script> -P cmake/constants_first.cmake
+# Writes the linker script of a static-pie program laid out for a quick start:
+#   cmake -DCOMPILER=<c++> -DFLAGS=<link flags> -DSTARTUP_CODE=<list> -DOUTPUT=<script>
+#         -P cmake/quick_start_layout.cmake
 #
 # Linked with code and constants apart (-z separate-code), GNU ld lays a program out in four
 # segments: the headers and relocations (read-only), the code, the constants (read-only again) and
 # the writable data. Each is mapped at every start and faults in on its own. Taken from the
 # linker's own default script, with the constants moved up beside the headers, the program has
 # three: the constants stay read-only and apart from the code, and the start of the program maps
-# one piece fewer and takes two page faults fewer. Writes nothing if the default script does not
-# have the expected shape (then the programs keep the linker's layout).
+# one piece fewer. The code that every run reaches comes first: .fini beside .init, and then the
+# code of the objects in STARTUP_CODE (archive:member a line, from bench/startup_code.py), so that
+# a run touches a few neighbouring pages of code rather than pages all over it. Writes nothing if
+# the default script does not have the expected shape (then the programs keep the linker's
+# layout).
 file(REMOVE ${OUTPUT})
 set(probe ${OUTPUT}.probe.cpp)
 file(WRITE ${probe} "int main() { return 0; }\n")
@@ -46,4 +50,25 @@ string(SUBSTRING "${script}" 0 ${code} head)
 math(EXPR middle_length "${line_start} + 1 - ${code}")
 string(SUBSTRING "${script}" ${code} ${middle_length} middle)
 string(SUBSTRING "${script}" ${after_block} -1 tail)
+# The few bytes of .fini, which every run reaches at its exit, go on the first page of the code
+# beside .init, which every run has touched at its start, rather than on a page of their own at
+# the end of the code.
+set(init "  .init           :\n  {\n    KEEP (*(SORT_NONE(.init)))\n  }\n")
+set(fini "  .fini           :\n  {\n    KEEP (*(SORT_NONE(.fini)))\n  }\n")
+string(FIND "${middle}" "${init}" init_at)
+string(FIND "${middle}" "${fini}" fini_at)
+if(init_at GREATER_EQUAL 0 AND fini_at GREATER init_at)
+  string(REPLACE "${fini}" "" middle "${middle}")
+  string(REPLACE "${init}" "${init}${fini}" middle "${middle}")
+endif()
+file(STRINGS ${STARTUP_CODE} startup_objects REGEX "^[^#]")
+set(startup_code "")
+foreach(object IN LISTS startup_objects)
+  string(APPEND startup_code "    *${object}(.text .text.*)\n")
+endforeach()
+set(code_start "    *(.text.unlikely .text.*_unlikely .text.unlikely.*)\n")
+string(FIND "${middle}" "${code_start}" code_start_at)
+if(code_start_at GREATER_EQUAL 0)
+  string(REPLACE "${code_start}" "${startup_code}${code_start}" middle "${middle}")
+endif()
 file(WRITE ${OUTPUT} "${head}${constants}${middle}${tail}\n")
