@@ -53,11 +53,12 @@ string(SUBSTRING "${script}" ${after_block} -1 tail)
 # The few bytes of .fini, which every run reaches at its exit, go on the first page of the code
 # beside .init, which every run has touched at its start, rather than on a page of their own at
 # the end of the code.
-set(init "  .init           :\n  {\n    KEEP (*(SORT_NONE(.init)))\n  }\n")
-set(fini "  .fini           :\n  {\n    KEEP (*(SORT_NONE(.fini)))\n  }\n")
+# (Each block ends with the fill pattern of its processor, if it has one.)
+string(REGEX MATCH "  \\.init +:\n  {\n    KEEP [^\n]*\n  }[^\n]*\n" init "${middle}")
+string(REGEX MATCH "  \\.fini +:\n  {\n    KEEP [^\n]*\n  }[^\n]*\n" fini "${middle}")
 string(FIND "${middle}" "${init}" init_at)
 string(FIND "${middle}" "${fini}" fini_at)
-if(init_at GREATER_EQUAL 0 AND fini_at GREATER init_at)
+if(init AND fini AND fini_at GREATER init_at)
   string(REPLACE "${fini}" "" middle "${middle}")
   string(REPLACE "${init}" "${init}${fini}" middle "${middle}")
 endif()
