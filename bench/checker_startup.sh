@@ -11,7 +11,8 @@
 # standard input, accepting with exit status 42. The C programs are built with the programs' own
 # flags (their hardening and their static link), so that each comparison is like for like. With
 # EARLIER_BUILD=DIR, each program is timed as well against DIR/<program>, a copy of the programs
-# of an earlier build (another commit, or JUDGE_HARDENING=OFF). Run by hand; CI does not run it.
+# of an earlier build: of another commit, or unhardened (the checker folder of a Release build
+# configured with -DJUDGE_HARDENING=OFF). Run by hand; CI does not run it.
 #   [EARLIER_BUILD=DIR] bench/checker_startup.sh [pairs per block] [blocks] [program...]
 #                                              (default: 5000 3 checker checker-icpc checker-testlib)
 set -euo pipefail
