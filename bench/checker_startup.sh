@@ -120,5 +120,7 @@ for program in "${programs[@]}"; do
     }' "$out/startup_ratios.txt"
   done
 done
-echo "target: checker at most 1.00x the same-work program${EARLIER_BUILD:+; each at most 1.02x its earlier build}"
+target="checker at most 1.00x the same-work program"
+[ -z "${EARLIER_BUILD:-}" ] || target+="; each at most 1.02x its earlier build"
+echo "target: $target"
 echo "load after: $(uptime)"

@@ -17,9 +17,10 @@ import sys
 import tempfile
 
 PROGRAMS = ("checker", "checker-icpc", "checker-testlib")
-HEADER = """# The objects whose code the checkers run on a small accepted test, in the order a run reaches
-# them: their code goes first in the programs (cmake/quick_start_layout.cmake). Made by
-# bench/startup_code.py build/release."""
+HEADER = "\n".join((
+    "# The objects whose code the checkers run on a small accepted test, in the order a run",
+    "# reaches them: their code goes first in the programs (cmake/quick_start_layout.cmake).",
+    "# Made by bench/startup_code.py build/release."))
 
 
 def link_with_map(build, program, work):
