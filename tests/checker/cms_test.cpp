@@ -254,7 +254,8 @@ std::string YamlValue(const std::string& yaml, const std::string& key) {
 }
 
 int TestCount() {
-  return std::stoi("0" + YamlValue(FileText(kTaskDirectory + "/task.yaml"), "n_input"));
+  const std::string count = YamlValue(FileText(kTaskDirectory + "/task.yaml"), "n_input");
+  return count.empty() ? 0 : std::stoi(count);
 }
 
 std::string TestFile(const std::string& kind, int number) {
