@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -123,6 +124,29 @@ void ExecProgram(const std::string& program, const std::vector<std::string>& arg
   const std::vector<char*> entries = NullTerminated(environment);
   execve(program.c_str(), arguments.data(), entries.data());
   _exit(kCannotStartTheProgram);
+}
+
+// A 64-bit little-endian file is read for its program headers (PT_INTERP); anything else counts
+// as static.
+bool IsLinkedDynamically(const std::string& program) {
+  std::ifstream file(program, std::ios::binary);
+  unsigned char header[64] = {};
+  if (!file.read(reinterpret_cast<char*>(header), sizeof header) || header[4] != 2) return false;
+  const auto field = [](const unsigned char* at, int size) {
+    std::uint64_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | at[i];
+    return value;
+  };
+  const std::uint64_t offset = field(header + 32, 8);
+  const std::uint64_t entry_size = field(header + 54, 2);
+  const std::uint64_t count = field(header + 56, 2);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    unsigned char type[4] = {};
+    file.seekg(static_cast<std::streamoff>(offset + i * entry_size));
+    if (!file.read(reinterpret_cast<char*>(type), sizeof type)) return false;
+    if (field(type, 4) == 3) return true;  // PT_INTERP
+  }
+  return false;
 }
 
 // An emulator shows the guest its own program as /proc/self/exe, but the host's processors in

@@ -41,3 +41,7 @@ void FlushBeforeFork();
 // Why the programs' own descriptors cannot be what a test sets up for them, or empty: an emulator
 // such as qemu-user runs this test, and the programs it starts, with descriptors of its own.
 std::string WhyDescriptorsAreNotTheProgramsOwn();
+
+// Whether an ELF program names a loader: linked dynamically (a sanitizer build), its loader needs
+// descriptors of its own before the program runs.
+bool IsLinkedDynamically(const std::string& program);

@@ -221,6 +221,9 @@ ProcessRun RunWithOpenFileLimit(const TemporaryDirectory& directory, rlim_t limi
 // the last one); the input, which is never read, passes unnoticed as a missing one does.
 TEST(CheckerRun, OutputBeyondTheOpenFileLimitIsAFailure) {
   if (const std::string why = WhyDescriptorsAreNotTheProgramsOwn(); !why.empty()) GTEST_SKIP() << why;
+  if (IsLinkedDynamically(CheckerPath())) {
+    GTEST_SKIP() << CheckerPath() << " is linked dynamically: its loader needs descriptors too";
+  }
   for (const bool earlier : {false, true}) {
     TemporaryDirectory directory;
     WriteOutputAndAnswer(directory);
