@@ -37,6 +37,8 @@ static void TakeKeyboardInterrupt(void) {
   sigemptyset(&interrupt);
   sigaddset(&interrupt, SIGINT);
   sigprocmask(SIG_UNBLOCK, &interrupt, NULL);
+  action.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &action, NULL);
 }
 
 static int SameFile(const struct stat* a, const struct stat* b) {
@@ -60,9 +62,14 @@ static int MayWrite(const struct stat* file) {
 static void EmptyEarlierResult(const char* name) {
   struct stat named, opened;
   if (stat(name, &named) != 0 || !S_ISREG(named.st_mode) || !MayWrite(&named)) return;
-  const int file = open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  const int file = open(name, O_RDWR | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) return;
-  if (fstat(file, &opened) == 0 && SameFile(&named, &opened) && ftruncate(file, 0) == 0) {
+  // The checker reads an earlier result before it empties it, to tell it from other data.
+  char start[1024];
+  const size_t size = (size_t)named.st_size < sizeof start ? (size_t)named.st_size : sizeof start;
+  const int looked = size == 0 || read(file, start, size) == (ssize_t)size;
+  if (looked && fstat(file, &opened) == 0 && SameFile(&named, &opened) &&
+      ftruncate(file, 0) == 0) {
     emptied = file;
   } else {
     close(file);
@@ -105,7 +112,6 @@ static int WriteVerdict(const char* name, const char* verdict, size_t size) {
   if (file < 0) return 0;
   if (fstat(file, &opened) != 0 || !MayWrite(&opened)) return 0;
   const int emptiedNow = !S_ISREG(opened.st_mode) || ftruncate(file, 0) == 0;
-  signal(SIGXFSZ, SIG_IGN);
   const int written = emptiedNow && lseek(file, 0, SEEK_SET) == 0 &&
                       write(file, verdict, size) == (ssize_t)size;
   return close(file) == 0 && written;
