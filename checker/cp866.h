@@ -146,6 +146,14 @@ constexpr bool MovesTheCursor(std::uint8_t byte) {
   return byte == '\r' || byte == '\n';
 }
 
+// Every byte of a text as the screen's glyph, in UTF-8, line ends too: a name, which no byte of
+// may move or split what shows it.
+inline LongString ScreenUtf8Glyphs(std::string_view text) {
+  LongString shown;
+  for (const char c : text) shown += ScreenUtf8(static_cast<std::uint8_t>(c));
+  return shown;
+}
+
 // A text as the screen shows it, in UTF-8, its line ends kept.
 inline LongString ScreenUtf8Text(std::string_view text) {
   LongString shown;

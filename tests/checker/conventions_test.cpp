@@ -143,6 +143,14 @@ std::vector<ValidatorCase> ValidatorCases() {
        1,
        {},
        "cannot write nowhere/judgemessage.txt\n"},
+      // The path is quoted as every name is: a control byte in it shows as a glyph and splits no
+      // line.
+      {"feedback_missing_control_in_name",
+       kAcceptedFiles,
+       {"in", "ans", "no\x1bw\nhere"},
+       1,
+       {},
+       "cannot write no←w◙here/judgemessage.txt\n"},
       {"too_few_parameters",
        kAcceptedFiles,
        {"in", "ans"},

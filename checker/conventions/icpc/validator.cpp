@@ -116,8 +116,7 @@ void CheckNamedValidatorFiles() {
 [[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
   if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict))) {
-    EndWithJudgeError("cannot write " + std::string(FeedbackFile("judgemessage.txt").View()) +
-                      "\n");
+    EndWithJudgeError("cannot write " + NameInUtf8(FeedbackFile("judgemessage.txt")) + "\n");
   }
   std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }

@@ -74,7 +74,7 @@ QuotedName FileNameInCp866(std::string_view name) {
 // characters that must not: their bytes show as the screen's glyphs, as every byte of a name that
 // is no UTF-8 does.
 LongString QuotedNameInUtf8(std::string_view quoted) {
-  if (!IsUtf8(quoted)) return cp866::ScreenUtf8Text(quoted);
+  if (!IsUtf8(quoted)) return cp866::ScreenUtf8Glyphs(quoted);
   LongString shown;
   for (std::size_t position = 0; position < quoted.size();) {
     const std::string_view character = quoted.substr(position, Utf8CharacterLength(quoted, position));

@@ -29,9 +29,9 @@ QuotedName FileNameInCp866(std::string_view name) {
   return {bytes};
 }
 
-// Quoted names are code page 866 here, like the rest of the texts.
+// Quoted names are code page 866 here, like the rest of the texts; every byte shows as its glyph.
 LongString QuotedNameInUtf8(std::string_view quoted) {
-  return cp866::ScreenUtf8Text(quoted);
+  return cp866::ScreenUtf8Glyphs(quoted);
 }
 
 std::string_view WithoutTrailingSeparators(std::string_view name) {

@@ -31,6 +31,7 @@ TEST(QuotedNameInUtf8, ShowsOnlyHarmlessCharactersAsThemselves) {
       {"non\xf0\x9f\xbf\xbe", "nonЁЯ┐╛"},  // U+1FFFE
       {"emoji\xf0\x9f\x99\x82", "emoji\xf0\x9f\x99\x82"},
       {"latin1\xe9", "latin1щ"},          // no UTF-8: every byte as its glyph
+      {"o\nut\r\xff", "o◙ut♪\u00A0"},     // line ends too, so that no name splits a line
   };
   for (const ShownName& c : cases) {
     EXPECT_EQ(std::string(QuotedNameInUtf8(c.name).View()), c.shown) << c.name;

@@ -1036,6 +1036,14 @@ constexpr bool MovesTheCursor(std::uint8_t byte) {
   return byte == '\r' || byte == '\n';
 }
 
+// Every byte of a text as the screen's glyph, in UTF-8, line ends too: a name, which no byte of
+// may move or split what shows it.
+inline LongString ScreenUtf8Glyphs(std::string_view text) {
+  LongString shown;
+  for (const char c : text) shown += ScreenUtf8(static_cast<std::uint8_t>(c));
+  return shown;
+}
+
 // A text as the screen shows it, in UTF-8, its line ends kept.
 inline LongString ScreenUtf8Text(std::string_view text) {
   LongString shown;
@@ -3244,7 +3252,7 @@ QuotedName FileNameInCp866(std::string_view name) {
 // characters that must not: their bytes show as the screen's glyphs, as every byte of a name that
 // is no UTF-8 does.
 LongString QuotedNameInUtf8(std::string_view quoted) {
-  if (!IsUtf8(quoted)) return cp866::ScreenUtf8Text(quoted);
+  if (!IsUtf8(quoted)) return cp866::ScreenUtf8Glyphs(quoted);
   LongString shown;
   for (std::size_t position = 0; position < quoted.size();) {
     const std::string_view character = quoted.substr(position, Utf8CharacterLength(quoted, position));
@@ -3603,8 +3611,7 @@ void CheckNamedValidatorFiles() {
 [[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
   if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict))) {
-    EndWithJudgeError("cannot write " + std::string(FeedbackFile("judgemessage.txt").View()) +
-                      "\n");
+    EndWithJudgeError("cannot write " + NameInUtf8(FeedbackFile("judgemessage.txt")) + "\n");
   }
   std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
