@@ -54,6 +54,7 @@ UNSAFE_CHARACTER = re.compile("[\x00-\x09\x0b-\x1f\x7f-\x9f\ufffe\uffff\u061c\u2
 # Limits on the size of files below the shortest message, so that no message file can be written.
 FILE_SIZE_LIMITS = [0, 1, 8]
 OPEN_FILE_LIMITS = [4, 5, 6, 7]
+MARKUP = [b"<", b"<", b">", b"&", b"&amp;", b"'\"<", b"]]>", b"<a&b>", b"&#0;"]
 LEADING_OPTIONS = [b"-x", b"-appes", b"--appes", b"-", b"--", b"-h"]
 
 
@@ -111,9 +112,14 @@ class ConventionCase:
             self.contents["answer"] = None
         self.names = {role: file_name(rng, plain) for role, plain in
                       (("input", b"in"), ("output", b"out"), ("answer", b"ans"))}
+        if rng.random() < 0.05:
+            # Markup, which an XML message must escape, in the word a message quotes.
+            self.contents["output"] = rng.choice(MARKUP) + b" " + output
         for role in self.names:
             if rng.random() < 0.05:
                 self.names[role] = with_blank_inside(rng, self.names[role])
+            if rng.random() < 0.03:
+                self.names[role] = rng.choice(MARKUP) + self.names[role]
             if rng.random() < 0.03:
                 self.make_unopenable(rng, role)
         self.other_steps = []  # files that lie beside the checked ones
