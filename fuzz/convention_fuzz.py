@@ -51,8 +51,9 @@ NUMBER = r"(?:-?inf|-?[0-9.]+(?:e[+-][0-9]+)?)"
 # apart), noncharacters that XML forbids, and the controls of the direction of text.
 UNSAFE_CHARACTER = re.compile("[\x00-\x09\x0b-\x1f\x7f-\x9f\ufffe\uffff\u061c\u200e\u200f"
                               "\u202a-\u202e\u2066-\u2069]")
-# Limits on the size of files below the shortest message, so that no message file can be written.
-FILE_SIZE_LIMITS = [0, 1, 8]
+# Limits on the size of files below the shortest message ("accepted", 8 bytes), so that no
+# message or result file can be written whole.
+FILE_SIZE_LIMITS = [0, 1, 7]
 OPEN_FILE_LIMITS = [4, 5, 6, 7]
 MARKUP = [b"<", b"<", b">", b"&", b"&amp;", b"'\"<", b"]]>", b"<a&b>", b"&#0;"]
 LEADING_OPTIONS = [b"-x", b"-appes", b"--appes", b"-", b"--", b"-h"]
@@ -192,11 +193,6 @@ class ConventionCase:
         """The model's verdict on the three files; None when it cannot be told."""
         return model.judge(tuple((self.names[role], self.contents[role])
                                  for role in ("input", "output", "answer")))
-
-    def parameters(self):
-        """The parameters after the leading option, if any; None for the usage failure of a
-        mistyped option, which work_directory decides."""
-        return self.arguments[len(self.leading):]
 
     def starts_with_option(self, work_directory):
         """A first "--" is dropped; any other first parameter that begins with "-" and names no
@@ -578,7 +574,8 @@ class IcpcCase(ConventionCase):
         if verdict.code == model.OK:
             return [] if len(lines) == 1 else [Finding("feedback", f"more lines: {lines!r}")]
         if verdict.code == model.WRONG_ANSWER:
-            pattern = re.escape(QUANTITY_MEANINGS[verdict.reason]) + "\n" + discrepancy_pattern(verdict, "\n")
+            pattern = re.escape(QUANTITY_MEANINGS[verdict.reason]) + "\n" + \
+                discrepancy_pattern(verdict, "\n")
             if re.fullmatch(pattern, "\n".join(lines[1:])) is None:
                 return [Finding("feedback", f"the values do not match {pattern!r}: {lines!r}")]
             return []
@@ -594,14 +591,12 @@ TESTLIB_WORDS = {0: "ok", 1: "wrong answer", 2: "wrong output format", 3: "FAIL"
 OUTCOMES = {0: "accepted", 1: "wrong-answer", 2: "presentation-error", 3: "fail"}
 XML_HEAD = '<?xml version="1.0" encoding="utf-8"?><result outcome = "'
 TESTLIB_USAGE = b"FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n"
-CANNOT_WRITE = "FAIL " + model.TEXTS["open error"].replace("Ошибка открытия файла",
-                                                           "Невозможно создать файл с результатом"
-                                                           " проверки")
+CANNOT_WRITE = "Невозможно создать файл с результатом проверки "
 MESSAGE_STARTS = ["accepted", "wrong answer", "wrong output format", "failure of the check",
                   *(text for key, text in model.TEXTS.items() if key != "real expected"),
                   "Чтение после конца файла", "Ошибка чтения файла",
                   "Неверный код результата проверки",
-                  "Невозможно создать файл с результатом проверки ", "Error in distance",
+                  CANNOT_WRITE, "Error in distance",
                   "Error in time"]
 ENTITIES = ["&amp;", "&lt;", "&gt;", "&quot;", "&apos;"]
 LONGEST_MESSAGE = 16 * 1024
@@ -808,7 +803,7 @@ class TestlibCase(ConventionCase):
             return findings + [Finding("standard-error", f"not one line of safe text after "
                                                          f"{word!r}: {stderr!r}")]
         message = stderr[len(word) + 1:-1].decode()
-        if self.place == OTHER_DATA and not message.startswith(CANNOT_WRITE[5:]):
+        if self.place == OTHER_DATA and not message.startswith(CANNOT_WRITE):
             findings.append(Finding("standard-error", f"other data refused otherwise: {stderr!r}"))
         if self.place in (FREE, EARLIER, NONE) and not self.limits:
             findings.extend(self.message_findings(message))
@@ -824,7 +819,8 @@ class TestlibCase(ConventionCase):
         if verdict.code == model.OK:
             return [] if message == "accepted" else [Finding("message", repr(message))]
         if verdict.code == model.WRONG_ANSWER:
-            pattern = re.escape(QUANTITY_MEANINGS[verdict.reason]) + ": " + discrepancy_pattern(verdict, "; ")
+            pattern = re.escape(QUANTITY_MEANINGS[verdict.reason]) + ": " + \
+                discrepancy_pattern(verdict, "; ")
             if re.fullmatch(pattern, message) is None:
                 return [Finding("message", f"the values do not match {pattern!r}: {message!r}")]
             return []
