@@ -2,10 +2,12 @@
  * alternating order, and prints the median wall time of each (from posix_spawn until waitpid
  * returns), their ratio and the median of the pairs' ratios. Two runs that follow each other see
  * nearly the same machine, so drift in the load moves both alike.
- *   alternate_runs RUNS [-i FILE] [-s STATUS] -- BASELINE [ARGUMENTS...] -- PROGRAM [ARGUMENTS...]
+ *   alternate_runs RUNS [-i FILE] [-s STATUS] [-b alike] -- BASELINE [ARGUMENTS...]
+ *                  -- PROGRAM [ARGUMENTS...]
  * -i gives the program FILE as its standard input (opened in the child, as a shell's < does), and
  * -s names the exit status that the program ends with when it accepts (default 0), for judges'
- * conventions such as 42. What the commands write on standard output and standard error is
+ * conventions such as 42; -b alike starts the baseline with the same standard input and expects
+ * the same status of it, for two builds of one program. What the commands write on standard output and standard error is
  * discarded (/dev/null), as a judge keeps it out of the way. Exits 1 if a command cannot be started
  * or ends otherwise. */
 #include <fcntl.h>
@@ -72,14 +74,21 @@ static double Quantile(double* values, int count, double fraction) {
  * "--" is overwritten by the end of the first. */
 static int ReadCommands(int argc, char** argv, struct Command* baseline, struct Command* program) {
   int i = 2;
+  int alike = 0;
   for (; i + 1 < argc && strcmp(argv[i], "--") != 0; i += 2) {
     if (strcmp(argv[i], "-i") == 0) {
       program->input = argv[i + 1];
     } else if (strcmp(argv[i], "-s") == 0) {
       program->status = atoi(argv[i + 1]);
+    } else if (strcmp(argv[i], "-b") == 0 && strcmp(argv[i + 1], "alike") == 0) {
+      alike = 1;
     } else {
       return 0;
     }
+  }
+  if (alike) {
+    baseline->input = program->input;
+    baseline->status = program->status;
   }
   if (i + 3 >= argc || strcmp(argv[i], "--") != 0) return 0;
   for (int j = i + 2; j < argc - 1; ++j) {
@@ -99,8 +108,8 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? atoi(argv[1]) : 0;
   if (runs < 1 || !ReadCommands(argc, argv, &baseline, &program)) {
     fprintf(stderr,
-            "usage: alternate_runs RUNS [-i FILE] [-s STATUS] -- BASELINE [ARGUMENTS...] -- "
-            "PROGRAM [ARGUMENTS...]\n");
+            "usage: alternate_runs RUNS [-i FILE] [-s STATUS] [-b alike] -- BASELINE [ARGUMENTS...] "
+            "-- PROGRAM [ARGUMENTS...]\n");
     return 2;
   }
   double* baselineTimes = malloc((size_t)runs * sizeof(double));

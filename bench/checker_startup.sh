@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Times the per-test cost of each checker program, checker, checker-icpc and checker-testlib: the
-# whole process on a small accepted test (two numbers in the output and in the answer) against two
-# C programs linked the same way: the one that makes checker's system calls one for one and
-# nothing else (bench/checker_same_work.c), the floor that the target is set against, and the
-# least that a C checker does (bench/checker_baseline.c: fopen the three files, fscanf two numbers
-# from the output and from the answer, fprintf a three-line result file). Each comparison runs
-# side by side: pairs of runs in alternating order (bench/alternate_runs.c), in a few blocks to
+# Times the per-test cost of each checker program, checker, checker-icpc, checker-testlib and
+# checker-cms: the whole process on a small accepted test (two numbers in the output and in the
+# answer) against two C programs linked the same way: the one that makes checker's system calls one
+# for one and nothing else (bench/checker_same_work.c), the floor that the target is set against,
+# and the least that a C checker does (bench/checker_baseline.c: fopen the three files, fscanf two
+# numbers from the output and from the answer, fprintf a three-line result file). Each comparison
+# runs side by side: pairs of runs in alternating order (bench/alternate_runs.c), in a few blocks to
 # show how steady the figure is. Each program is called as its judges call it: checker and
 # checker-testlib with a result file, checker-icpc with a feedback directory and the output on
-# standard input, accepting with exit status 42. Run by hand; CI does not run it.
-#   bench/checker_startup.sh [pairs per block] [blocks] [program...]
+# standard input, accepting with exit status 42, checker-cms with the input, the answer and the
+# output as CMS passes them, its outcome on standard output. The C programs are built with the
+# programs' own flags (their hardening and their static link), so that each comparison is like for
+# like. With EARLIER_BUILD=DIR, each program is timed as well against DIR/<program>, a copy of the
+# programs of an earlier build: of another commit, or unhardened (the checker folder of a Release
+# build configured with -DJUDGE_HARDENING=OFF). Run by hand; CI does not run it.
+#   [EARLIER_BUILD=DIR] bench/checker_startup.sh [pairs per block] [blocks] [program...]
 #                                              (default: 5000 3 checker checker-icpc checker-testlib)
 set -euo pipefail
 
@@ -39,7 +44,11 @@ baselines=(same-work baseline)
 declare -A baseline_file=([same-work]="$test/checker_same_work" [baseline]="$test/checker_baseline")
 cp "$out/checker_same_work" "${baseline_file[same-work]}"
 cp "$out/checker_baseline" "${baseline_file[baseline]}"
-for program in "${programs[@]}"; do cp "$built/$program" "$test/$program"; done
+for program in "${programs[@]}"; do
+  cp "$built/$program" "$test/$program"
+  [ -z "${EARLIER_BUILD:-}" ] || cp "$EARLIER_BUILD/$program" "$test/earlier-$program"
+done
+[ -z "${EARLIER_BUILD:-}" ] || baselines+=(earlier)
 mkdir "$test/feedback"
 : >"$test/input"
 printf '12.345 67.89\n' >"$test/output"
@@ -52,6 +61,14 @@ call() {
     checker-icpc)
       options=(-i "$test/output" -s 42)
       command=("$test/$1" "$test/input" "$test/answer" "$test/feedback") ;;
+    checker-cms)
+      options=()
+      command=("$test/$1" "$test/input" "$test/answer" "$test/output") ;;
+    # A result file of its own: checker-testlib leaves the C programs' result lines, which are no
+    # result of its own, as they are, and fails.
+    checker-testlib)
+      options=()
+      command=("$test/$1" "${files[@]:0:3}" "$test/testlib-result") ;;
     *)
       options=()
       command=("$test/$1" "${files[@]}") ;;
@@ -60,12 +77,12 @@ call() {
 
 # What each writes when it accepts, from one run as it is timed.
 for program in checker_same_work checker_baseline "${programs[@]}"; do
-  rm -f "$test/result" "$test/feedback"/*
+  rm -f "$test/result" "$test/testlib-result" "$test/feedback"/*
   call "$program"
   "$out/alternate_runs" 1 "${options[@]}" -- /bin/true -- "${command[@]}" >/dev/null ||
     { echo "$program did not accept the test" >&2; exit 1; }
   echo "$program writes:"
-  for written in "$test/result" "$test/feedback"/*; do
+  for written in "$test/result" "$test/testlib-result" "$test/feedback"/*; do
     if [ -f "$written" ]; then sed 's/^/  /' "$written"; echo; fi
   done
 done
@@ -82,12 +99,18 @@ fi
 echo "load before: $(uptime)"
 for program in "${programs[@]}"; do
   call "$program"
+  baseline_file[earlier]="$test/earlier-$program"
   for block in $(seq "$blocks"); do
     echo
     echo "$program, block $block of $blocks: $pairs pairs each${pin:+ on processor $processor}"
     for name in "${baselines[@]}"; do
-      result=$("${pin[@]}" "$out/alternate_runs" "$pairs" "${options[@]}" -- \
-        "${baseline_file[$name]}" "${files[@]}" -- "${command[@]}")
+      if [ "$name" = earlier ]; then
+        baseline=(-b alike -- "${baseline_file[earlier]}" "${command[@]:1}")
+      else
+        baseline=(-- "${baseline_file[$name]}" "${files[@]}")
+      fi
+      result=$("${pin[@]}" "$out/alternate_runs" "$pairs" "${options[@]}" "${baseline[@]}" \
+        -- "${command[@]}")
       echo "  $program against $name (the baseline below):"
       sed 's/^/    /' <<<"$result"
       echo "$program $name $(sed -n 's/.*median ratio of a pair //p' <<<"$result")" \
@@ -106,5 +129,7 @@ for program in "${programs[@]}"; do
     }' "$out/startup_ratios.txt"
   done
 done
-echo "target: checker at most 1.00x the same-work program"
+target="checker at most 1.00x the same-work program"
+[ -z "${EARLIER_BUILD:-}" ] || target+="; each at most 1.02x its earlier build"
+echo "target: $target"
 echo "load after: $(uptime)"

@@ -7,15 +7,22 @@ build_release() {
   (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release >/dev/null)
 }
 
-# Compiles the C program SOURCE into OUTPUT (further arguments go to the compiler), linked the way
-# PROGRAM was built: statically unless the build could not. Prints "static" or "dynamic".
+# Compiles the C program SOURCE into OUTPUT (further arguments go to the compiler), with the
+# flags that PROGRAM was built with (program-flags.txt of its build: hardening, static link).
+# Prints how PROGRAM is linked: "static-pie", "static" or "dynamic".
 compile_like() {
   local program="$1" source="$2" output="$3"
   shift 3
-  local linking=static flag=-static
-  if ldd "$program" >/dev/null 2>&1; then linking=dynamic; flag=""; fi
-  ${CC:-cc} -O2 $flag -o "$output" "$source" "$@" || return
-  echo "$linking"
+  local flags
+  flags=$(cat "$root/build/release/program-flags.txt") || return
+  ${CC:-cc} -O2 $flags -o "$output" "$source" "$@" || return
+  if readelf -lW "$program" | grep -q '^ *INTERP '; then
+    echo dynamic
+  elif readelf -hW "$program" | grep -q 'Type: *DYN'; then
+    echo static-pie
+  else
+    echo static
+  fi
 }
 
 # The machine's load drifts while hyperfine runs one command after the other, so a comparison

@@ -97,12 +97,20 @@ file(CONFIGURE OUTPUT ${debian_dir}/changelog CONTENT
  -- ${JUDGE_PACKAGE_MAINTAINER}  ${changelog_date}
 ")
 
-# The programs are static on purpose.
+# The programs are static on purpose. Hardened, they are static-pie, which lintian takes for
+# shared libraries that link no C library: the tag it gives them then is the one overridden.
+if(JUDGE_LINKS_STATIC_PIE)
+  set(static_tag shared-library-lacks-prerequisites)
+  set(static_note "\n# They are static-pie: position-independent, with no loader to name.")
+else()
+  set(static_tag statically-linked-binary)
+  set(static_note "")
+endif()
 file(CONFIGURE OUTPUT ${debian_dir}/lintian-overrides CONTENT
 "# A judge starts the checker once for every test of every submission, so its start-up is part of
 # every verdict's cost: linked statically, a run maps no loader and no shared C++ runtime. The
-# libraries linked in are named in Built-Using.
-${JUDGE_PACKAGE_NAME}: statically-linked-binary
+# libraries linked in are named in Built-Using.${static_note}
+${JUDGE_PACKAGE_NAME}: ${static_tag}
 ")
 
 set(JUDGE_DEBIAN_DOCUMENTS ${debian_dir}/changelog.gz)

@@ -68,4 +68,8 @@ foreach(file IN LISTS release_files)
 endforeach()
 file(WRITE ${DIST_DIR}/SHA256SUMS "${sums}")
 
+# What a stripped static program cannot show of its hardening, the compile commands of the three
+# builds show (scripts/check-hardening says why).
+run(bash ${SOURCE_DIR}/scripts/check-hardening --compiled ${BUILD_DIR} ${WORK_DIR}/arm64
+    ${WORK_DIR}/windows-x64)
 run(bash ${SOURCE_DIR}/scripts/check-release-files ${DIST_DIR} ${VERSION} ${PROGRAMS})

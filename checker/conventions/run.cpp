@@ -40,7 +40,7 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
   if (convention.checkNamedFiles != nullptr) convention.checkNamedFiles();
   const auto open = files.probe ? OpenNamedStream : OpenNamedStreamWithoutProbe;
   open(inputStream);
-  if (files.output.empty()) {
+  if (files.outputOnStandardInput) {
     OpenStreamOnStandardInput(outputStream);
   } else {
     open(outputStream);

@@ -13,13 +13,14 @@
 // The files a run checks, as the convention's start-up names them from its arguments.
 struct CheckedFiles {
   std::string_view input;
-  std::string_view output;  // empty: the contestant's output comes on standard input
+  std::string_view output;  // by name, unless it comes on standard input
   std::string_view answer;
   bool probe;  // each file must open for reading and writing too (the checker's own convention)
   // The result file, emptied of an earlier result before any checked file is opened; none when
   // empty. isOwnResult tells an earlier result of the program's own from other data.
   std::string_view resultFile = {};
   IsOwnResult isOwnResult = nullptr;
+  bool outputOnStandardInput = false;
 };
 
 struct Convention {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "cms_reading.h"
 #include "expected_texts.h"
 
 namespace {
@@ -164,19 +165,19 @@ std::vector<Row> Rows() {
        Failure(kUnexpectedEnd + " (ans)")},
 
       // A result file that holds anything but a verdict, or the start of one, is never touched.
-      {"result_file_holding_other_data_kept",
+      {"result_file_with_other_data_kept",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", "3 4\n"}},
        kWithResult,
        5,
        "3 4\n",
        Failure(kCannotWriteResult + "res")},
-      {"result_file_holding_a_verdict_and_more_kept",
+      {"result_file_with_a_verdict_and_more_kept",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", kEarlierVerdict + "3 4"}},
        kWithResult,
        5,
        kEarlierVerdict + "3 4",
        Failure(kCannotWriteResult + "res")},
-      {"result_file_holding_a_changed_verdict_kept",
+      {"result_file_with_a_changed_verdict_kept",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", "x" + kEarlierVerdict.substr(1)}},
        kWithResult,
        5,
@@ -690,6 +691,11 @@ struct ConventionCodes {
 
 const ConventionCodes kIcpc{"checker-icpc", {42, 43, 43, 1}};
 const ConventionCodes kTestlib{"checker-testlib", {0, 1, 2, 3}};
+// CMS reads the verdict from standard output and standard error, a failure from the exit status.
+const ConventionCodes kCms{"checker-cms", {0, 0, 0, 1}};
+const std::array<std::string, 4> kCmsSummaries = {
+    "outcome 1: translate:success", "outcome 0: translate:wrong", "outcome 0: translate:wrong",
+    "failed: exit status 1"};
 
 std::optional<Verdict> VerdictOf(int checker_exit_code, const std::optional<std::string>& result) {
   if (checker_exit_code == 5) return Verdict::kFailure;
@@ -727,12 +733,18 @@ const std::map<std::string, Elsewhere> kElsewhere = {
     {"earlier_longer_verdict_replaced_whole", {Verdict::kAccepted, Verdict::kFailure}},
     {"interrupted_earlier_verdict_replaced", {Verdict::kWrongAnswer, Verdict::kFailure}},
 };
+// checker-cms names its files as checker-testlib does, but takes no result file.
+const std::map<std::string, Verdict> kCmsWithoutResultFile = {
+    {"earlier_longer_verdict_replaced_whole", Verdict::kAccepted},
+    {"interrupted_earlier_verdict_replaced", Verdict::kWrongAnswer},
+};
 
-// Rows for every convention carry over but for the validator, which has no result file, where the
-// result file decides the verdict.
+// Rows for every convention carry over but for the validator and checker-cms, which have no result
+// file, where the result file decides the verdict.
 bool CarriesOver(const Row& row, const ConventionCodes& convention) {
   const bool decided_by_result_file = row.console.find(kCannotWriteResult) != std::string::npos;
-  return row.conventions == kEveryConvention && !(&convention == &kIcpc && decided_by_result_file);
+  return row.conventions == kEveryConvention &&
+         !((&convention == &kIcpc || &convention == &kCms) && decided_by_result_file);
 }
 
 int ExpectedExitCode(const ConventionCodes& convention, Verdict verdict) {
@@ -742,6 +754,8 @@ int ExpectedExitCode(const ConventionCodes& convention, Verdict verdict) {
 // The verdict a row must get from the convention, or nullopt where the row does not carry over.
 std::optional<Verdict> ExpectedVerdict(const Row& row, const ConventionCodes& convention) {
   if (!CarriesOver(row, convention)) return std::nullopt;
+  const auto own = kCmsWithoutResultFile.find(row.name);
+  if (&convention == &kCms && own != kCmsWithoutResultFile.end()) return own->second;
   const auto differs = kElsewhere.find(row.name);
   if (differs != kElsewhere.end()) {
     return &convention == &kIcpc ? differs->second.icpc : differs->second.testlib;
@@ -749,11 +763,11 @@ std::optional<Verdict> ExpectedVerdict(const Row& row, const ConventionCodes& co
   return VerdictOf(row.exit_code, row.result);
 }
 
-TEST_P(CheckerRun, GivesTheSameVerdictInEveryConvention) {
+TEST_P(CheckerRun, InEveryConvention) {
   const Row& row = GetParam();
   const std::string unavailable = WhyNotRunnableHere(row.arguments, FileNames(row.files));
   if (!unavailable.empty()) GTEST_SKIP() << unavailable;
-  for (const ConventionCodes* convention : {&kIcpc, &kTestlib}) {
+  for (const ConventionCodes* convention : {&kIcpc, &kTestlib, &kCms}) {
     const std::optional<Verdict> expected = ExpectedVerdict(row, *convention);
     if (!expected) continue;
     TemporaryDirectory directory;
@@ -763,10 +777,17 @@ TEST_P(CheckerRun, GivesTheSameVerdictInEveryConvention) {
     const ProcessRun run =
         convention == &kIcpc ? RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
                                           directory.path(), {a[0], a[2], "feedback/"}, a[1])
-                             : RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
-                                          directory.path(), a, "");
+        : convention == &kCms
+            ? RunProgram(ProgramPath("CHECKER_CMS_PATH", CHECKER_CMS_PATH), directory.path(),
+                         {a[0], a[2], a[1]}, "")
+            : RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
+                         directory.path(), a, "");
     EXPECT_EQ(run.exit_code, ExpectedExitCode(*convention, *expected)) << convention->name;
-    EXPECT_EQ(run.standard_output, "") << convention->name;
+    if (convention == &kCms) {
+      EXPECT_EQ(Summary(ReadAsCms(run)), kCmsSummaries[static_cast<std::size_t>(*expected)]);
+    } else {
+      EXPECT_EQ(run.standard_output, "") << convention->name;
+    }
     RecordInTranscript(convention->name + ":" + row.name, run, nullptr);
   }
 }

@@ -59,7 +59,7 @@ struct VerdictCase {
 
 class TerminalVerdict : public testing::TestWithParam<VerdictCase> {};
 
-TEST_P(TerminalVerdict, IsShownInItsColour) {
+TEST_P(TerminalVerdict, InItsColour) {
   const VerdictCase& c = GetParam();
   const ProcessRun run = RunCheckerOnTerminal(c.output, c.answer);
   EXPECT_EQ(run.exit_code, c.exit_code);

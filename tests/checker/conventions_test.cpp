@@ -194,7 +194,7 @@ std::vector<ValidatorCase> ValidatorCases() {
        {},
        "the feedback directory's name is empty\n"},
       // A link in the feedback directory never leads a report into a jury file.
-      {"flag_with_the_error_file_a_link_to_the_answer",
+      {"flag_with_error_file_linked_to_answer",
        kAcceptedFiles,
        {"in", "ans", "feedback", "float_tolerance", "1e-6"},
        1,
@@ -202,7 +202,7 @@ std::vector<ValidatorCase> ValidatorCases() {
        "checker-icpc takes no flags, but was given float_tolerance\n",
        {{"feedback/judgeerror.txt", "../ans"}},
        "ans"},
-      {"flag_with_the_error_file_a_link_to_a_missing_input",
+      {"flag_with_error_file_linked_to_missing_input",
        {{"out", "3 4\n"}, {"ans", "3 4\n"}},
        {"missing", "ans", "feedback", "x"},
        1,
@@ -230,7 +230,7 @@ class ValidatorRun : public testing::TestWithParam<ValidatorCase> {};
 
 // The contestant's output, "out" unless the case says otherwise, comes on standard input; nothing
 // but the verdict's own file is written into the feedback directory, and nothing anywhere else.
-TEST_P(ValidatorRun, AnswersAsProblemPackageJudgesRead) {
+TEST_P(ValidatorRun, AsJudgesRead) {
   const ValidatorCase& c = GetParam();
   TemporaryDirectory directory;
   directory.Write(c.files);
@@ -322,6 +322,13 @@ std::vector<TestlibCase> TestlibCases() {
        0,
        "ok accepted\n",
        "accepted"},
+      // An empty name is a name of no file, not standard input.
+      {"empty_output_name_is_a_missing_file",
+       kAcceptedFiles,
+       {"in", "", "ans"},
+       2,
+       "wrong output format " + kMissingFile + " (file  is missing)\n",
+       {}},
       {"result_file_that_is_the_answer_stays",
        {{"in", ""}, {"out", "3 4"}, {"res", "3 4"}},
        {"in", "out", "res", "res"},
@@ -362,7 +369,7 @@ std::vector<TestlibCase> TestlibCases() {
        0,
        "ok accepted\n",
        "accepted"},
-      {"options_end_before_a_file_whose_name_begins_with_a_dash",
+      {"options_end_before_a_dashed_name",
        {{"-in", ""}, {"out", "3 4"}, {"ans", "3 4"}},
        {"--", "-in", "out", "ans", "res"},
        0,
@@ -435,7 +442,7 @@ bool IsSafeXmlText(const std::string& text) {
 
 // The run leaves every file but the result file as it was; a second run over the result file that
 // the first wrote takes it for its own, and ends the same.
-TEST_P(TestlibRun, AnswersAsTestlibJudgesRead) {
+TEST_P(TestlibRun, AsJudgesRead) {
   const TestlibCase& c = GetParam();
   TemporaryDirectory directory;
   directory.Write(c.files);
@@ -496,7 +503,7 @@ void PrintTo(const Information& c, std::ostream* out) {
   *out << c.program;
 }
 
-TEST_P(InformationRequest, GivesTheCallFormEveryExitCodeAndTheVersion) {
+TEST_P(InformationRequest, GivesCallExitCodesAndVersion) {
   const Information& c = GetParam();
   TemporaryDirectory directory;
   const ProcessRun help = RunProgram(c.path, directory.path(), {"--help"}, "");

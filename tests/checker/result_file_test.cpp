@@ -88,7 +88,7 @@ void PrintTo(const CheckedCase& c, std::ostream* out) {
 
 class ResultFileIsACheckedFile : public testing::TestWithParam<CheckedCase> {};
 
-TEST_P(ResultFileIsACheckedFile, IsNotWrittenAndTheRunFails) {
+TEST_P(ResultFileIsACheckedFile, IsNotWritten) {
   const CheckedCase& c = GetParam();
   TemporaryDirectory directory;
   directory.Write(kCheckedFiles);
@@ -320,9 +320,9 @@ void PrintTo(const EarlyEndCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class CheckedFileNamedAsResultFile : public testing::TestWithParam<EarlyEndCase> {};
+class CheckedFileAsResultFile : public testing::TestWithParam<EarlyEndCase> {};
 
-TEST_P(CheckedFileNamedAsResultFile, StaysWhole) {
+TEST_P(CheckedFileAsResultFile, StaysWhole) {
   const EarlyEndCase& c = GetParam();
   TemporaryDirectory directory;
   directory.Write(c.files);
@@ -339,7 +339,7 @@ TEST_P(CheckedFileNamedAsResultFile, StaysWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ends, CheckedFileNamedAsResultFile,
+    Ends, CheckedFileAsResultFile,
     testing::Values(
         // The probe of the input fails before the output and the answer are opened.
         EarlyEndCase{"output_before_it_is_opened",
@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A result file name that leads where a missing checked file would be: the checker does not create
 // that file, which a rerun would then find.
-TEST(MissingCheckedFileNamedAsResultFile, IsNotCreated) {
+TEST(MissingCheckedFileAsResultFile, IsNotCreated) {
   struct Run {
     std::vector<std::string> arguments;
     std::string missing;  // the checked file that is not there

@@ -84,6 +84,13 @@ run "$testlib" input.txt wrong.txt answer.txt verdict.xml -appes 2>/dev/null || 
 [ "$status" -eq 1 ] || fail "checker-testlib gave $status, not 1 (wrong answer), for wrong.txt"
 grep -q '^<?xml version="1.0" encoding="utf-8"?><result outcome = "wrong-answer">Error in time' \
   verdict.xml || fail "checker-testlib's result file holds something else: $(cat verdict.xml)"
+cms=$prefix/bin/checker-cms$suffix
+outcome=$(run "$cms" input.txt answer.txt output.txt 2>/dev/null </dev/null) ||
+  fail "checker-cms failed on output.txt"
+[ "$outcome" = "1.0" ] || fail "checker-cms gave the outcome $outcome, not 1.0, for output.txt"
+outcome=$(run "$cms" input.txt answer.txt wrong.txt 2>/dev/null </dev/null) ||
+  fail "checker-cms failed on wrong.txt"
+[ "$outcome" = "0.0" ] || fail "checker-cms gave the outcome $outcome, not 0.0, for wrong.txt"
 
 # Every installed file and every folder made for one goes again; the prefix's own folder, and a
 # file put beside the installed ones, stay.

@@ -12,6 +12,8 @@
 #   problemtools         problemtools' C++: g++ -g -O2 -std=gnu++23 -static, with -Wall
 #   dmoj                 DMOJ's CPP17, which builds a bridged testlib checker:
 #                        g++ -Wall -DONLINE_JUDGE -O2 -lm -march=native -std=c++17 -fmax-errors=5 -s
+#   cms                  CMS's Polygon loader, for a checker's files/check.cpp, as it is:
+#                        g++ -x c++ -O2 -static -DCMS
 #   clang                clang++ -std=c++17 -O2, with -Wall
 # Any output of the compiler, a warning too, fails the test. A missing compiler, or one that
 # cannot build a program with these options here (no static C library, say), skips it with exit
@@ -25,6 +27,7 @@ case $line in
   domjudge-validator) compiler=g++ options=(-Wall -O2 -std=gnu++20) ;;
   problemtools) compiler=g++ options=(-g -O2 -std=gnu++23 -static -Wall) ;;
   dmoj) compiler=g++ options=(-Wall -DONLINE_JUDGE -O2 -lm -march=native -std=c++17 -fmax-errors=5 -s) ;;
+  cms) compiler=g++ options=(-x c++ -O2 -static -DCMS) ;;
   clang) compiler=clang++ options=(-std=c++17 -O2 -Wall) ;;
   *) echo "FAIL: unknown compile line $line"; exit 1 ;;
 esac

@@ -46,7 +46,7 @@ class worked_values : public fresh_state, public testing::WithParamInterface<wor
 using evaluator = area_t (*)(pr, pr, pr, pr);
 constexpr std::array<evaluator, 4> first_four_layouts{layout_1, layout_2, layout_3, layout_4};
 
-TEST_P(worked_values, EveryLayoutGivesItsAreaAndRecordsNothingWhileMinimising) {
+TEST_P(worked_values, EveryLayoutGivesItsAreaRecordingNothing) {
   const auto& [r1, r2, r3, r4] = GetParam().rectangles;
   bs = GetParam().orientation;
   // o equal to each area shows that the minimising pass ignores it.

@@ -62,7 +62,7 @@ const program_case program_cases[] = {
 
 class program : public testing::TestWithParam<program_case> {};
 
-TEST_P(program, PrintsTheMinimumAndItsRectanglesAndNothingElse) {
+TEST_P(program, PrintsTheReportAlone) {
   const ProcessRun result = run_program(quadrect_path(), GetParam().input);
   EXPECT_EQ(result.standard_output, GetParam().output);
   EXPECT_EQ(result.standard_error, "");

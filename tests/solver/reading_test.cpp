@@ -71,7 +71,7 @@ const reading_case reading_cases[] = {
 
 class reading : public fresh_state, public testing::WithParamInterface<reading_case> {};
 
-TEST_P(reading, FillsTheRectanglesAsFormattedExtractionWould) {
+TEST_P(reading, ReadsAsFormattedExtraction) {
   for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{4096}}) {
     SCOPED_TRACE(testing::Message() << "served in pieces of " << piece);
     a = {};

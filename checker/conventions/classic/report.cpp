@@ -131,11 +131,11 @@ void ShowVerdict(const ClassicVerdict& verdict, const ShortString* remark) {
 // verdicts are explained in English; a judge's log keeps the usage failure alone.
 void ShowUsageHint(std::string_view programPath) {
   if (!ConsoleIsTerminal()) return;
-  const std::string_view program = AfterLastBackslash(programPath);
-  const std::size_t slash = program.rfind('/');
-  const ShortString name =
-      ShortString() + FileNameInCp866(slash == std::string_view::npos ? program
-                                                                       : program.substr(slash + 1));
+  std::string_view program = AfterLastBackslash(programPath);
+  if (const std::size_t slash = program.rfind('/'); slash != std::string_view::npos) {
+    program.remove_prefix(slash + 1);
+  }
+  const ShortString name = ShortString() + FileNameInCp866(program);
   ShowRemark(ShortString("The call and the verdicts in English: ") + name + " --help");
 }
 

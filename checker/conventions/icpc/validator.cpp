@@ -99,7 +99,7 @@ void CheckParameters(const GivenParameters& parameters) {
 CheckedFiles NameValidatorFiles() {
   given = GivenParametersTaken();
   CheckParameters(given);
-  return {given.names[0], "", given.names[1], false};
+  return {given.names[0], "", given.names[1], false, {}, nullptr, true};
 }
 
 // Once the jury files are named, so that no report of a failure, whatever the order of the

@@ -787,13 +787,14 @@ void DiscardResultFile(const LongString& name);
 // The files a run checks, as the convention's start-up names them from its arguments.
 struct CheckedFiles {
   std::string_view input;
-  std::string_view output;  // empty: the contestant's output comes on standard input
+  std::string_view output;  // by name, unless it comes on standard input
   std::string_view answer;
   bool probe;  // each file must open for reading and writing too (the checker's own convention)
   // The result file, emptied of an earlier result before any checked file is opened; none when
   // empty. isOwnResult tells an earlier result of the program's own from other data.
   std::string_view resultFile = {};
   IsOwnResult isOwnResult = nullptr;
+  bool outputOnStandardInput = false;
 };
 
 struct Convention {
@@ -2470,7 +2471,7 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
   if (convention.checkNamedFiles != nullptr) convention.checkNamedFiles();
   const auto open = files.probe ? OpenNamedStream : OpenNamedStreamWithoutProbe;
   open(inputStream);
-  if (files.output.empty()) {
+  if (files.outputOnStandardInput) {
     OpenStreamOnStandardInput(outputStream);
   } else {
     open(outputStream);
@@ -3585,7 +3586,7 @@ void CheckParameters(const GivenParameters& parameters) {
 CheckedFiles NameValidatorFiles() {
   given = GivenParametersTaken();
   CheckParameters(given);
-  return {given.names[0], "", given.names[1], false};
+  return {given.names[0], "", given.names[1], false, {}, nullptr, true};
 }
 
 // Once the jury files are named, so that no report of a failure, whatever the order of the

@@ -1,0 +1,158 @@
+#include "conventions/cms/comparator.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "conventions/given_names.h"
+#include "explanation.h"
+#include "platform/console.h"
+
+namespace {
+
+constexpr int kFailureExitCode = 1;
+
+constexpr std::string_view kUsage =
+    "usage: checker-cms <input> <correct output> <contestant output> [batch|outputonly]";
+constexpr std::string_view kAdminPrefix = "ADMIN_MESSAGE: ";
+
+GivenParameters given;  // the names that the run's views lead into
+
+// The task types that add a parameter: it tells what the checker need not know.
+bool IsTaskTypeParameter(std::string_view parameter) {
+  return parameter == "batch" || parameter == "outputonly";
+}
+
+// The characters that CMS lets through in a message: all but U+0000 to U+0008, U+000A to U+001F
+// and U+007F to U+00BF (the C0 controls but tab, DEL, the C1 controls and the Latin-1 signs).
+bool AllowedByCms(std::uint32_t character) {
+  return character == 0x09 || (character >= 0x20 && character < 0x7F) || character > 0xBF;
+}
+
+std::uint32_t ByteAt(std::string_view text, std::size_t at) {
+  return static_cast<std::uint8_t>(text[at]);
+}
+
+// The length of the well-formed UTF-8 character at the start of text, 0 where there is none
+// (a stray or missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF); the
+// character itself in character.
+std::size_t Utf8CharacterAt(std::string_view text, std::uint32_t& character) {
+  const std::uint32_t lead = ByteAt(text, 0);
+  if (lead < 0x80) {
+    character = lead;
+    return 1;
+  }
+  const std::size_t length = lead >= 0xF8   ? 0
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 0;
+  if (length == 0 || length > text.size()) return 0;
+  character = lead & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((ByteAt(text, i) & 0xC0) != 0x80) return 0;
+    character = character << 6 | (ByteAt(text, i) & 0x3F);
+  }
+  constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+  if (character < kSmallest[length] || surrogate || character > 0x10FFFF) return 0;
+  return length;
+}
+
+// One line as CMS takes it: every byte that is not part of a character CMS allows written as \xNN,
+// and a backslash doubled, so that the bytes can be read back from the line unambiguously.
+std::string AllowedByCmsLine(std::string_view line) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string allowed;
+  while (!line.empty()) {
+    std::uint32_t character = 0;
+    const std::size_t length = Utf8CharacterAt(line, character);
+    if (length == 0 || !AllowedByCms(character)) {
+      const std::uint32_t byte = ByteAt(line, 0);
+      allowed += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
+      line.remove_prefix(1);
+      continue;
+    }
+    allowed += character == '\\' ? std::string_view("\\\\") : line.substr(0, length);
+    line.remove_prefix(length);
+  }
+  return allowed;
+}
+
+// Each line of the text, ended by a line feed, as an administrators' line.
+std::string AdminLines(std::string_view text) {
+  std::string lines;
+  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+    lines += std::string(kAdminPrefix) + AllowedByCmsLine(text.substr(0, end)) + "\n";
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+[[noreturn]] void EndWithFailure(std::string_view reason) {
+  WriteStandardError(AllowedByCmsLine(reason) + "\n");
+  std::exit(kFailureExitCode);
+}
+
+constexpr std::string_view kHelp =
+    "Usage: checker-cms <input> <correct output> <contestant output> [batch|outputonly]\n"
+    "       checker-cms --help | --version\n"
+    "\n"
+    "The checker as a comparator of CMS (Batch and OutputOnly tasks): judges the contestant's\n"
+    "output against the correct output: the distance and the time in it must each lie within\n"
+    "0.02 of the correct output's. Standard output gets the outcome, 1.0 (accepted) or 0.0;\n"
+    "standard error the contestant's message, translate:success or translate:wrong, then the\n"
+    "verdict and its reasons on ADMIN_MESSAGE lines for the administrators. The files may be\n"
+    "read-only; a fourth parameter batch or outputonly is ignored. A first parameter that\n"
+    "begins with - and names no file is the usage failure; a first -- ends the options.\n"
+    "\n"
+    "Options (each alone, instead of the files):\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the name and version and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0    a verdict: accepted, wrong answer or presentation error\n"
+    "  1    failure of the check itself, such as a bad correct output or command line, or\n"
+    "       standard output refusing the outcome or the text of --help or --version\n"
+    "  255  keyboard interrupt\n"
+    "\n"
+    "Each administrators' line gives the checker's Russian text with its English meaning after\n"
+    "it; checker(1) lists them all, under VERDICTS.\n"
+    "The manual is checker-cms(1): man checker-cms, or doc/checker-cms.1.html in the Windows\n"
+    "release.\n";
+
+// The three files by name, in CMS's order: the input, the correct output, the contestant's output.
+CheckedFiles NameComparatorFiles() {
+  given = GivenParametersTaken();
+  const std::vector<std::string>& names = given.names;
+  if (given.startsWithOption || names.size() < 3 || names.size() > 4 ||
+      (names.size() == 4 && !IsTaskTypeParameter(names[3]))) {
+    Finish(rcFail, kUsage);
+  }
+  return {names[0], names[2], names[1], false};
+}
+
+// CMS has no presentation error: it is a wrong answer to the contestant, and the administrators'
+// lines tell the two apart. The contestant sees only CMS's own translated message.
+[[noreturn]] void ReportComparatorVerdict(const Verdict& verdict) {
+  if (verdict.code == rcFail) EndWithFailure(CommentWithMeaning(verdict));
+  const bool accepted = verdict.code == rcOk;
+  if (!WriteStandardOutput(accepted ? "1.0\n" : "0.0\n")) {
+    EndWithFailure("checker-cms: cannot write the outcome to standard output");
+  }
+  WriteStandardError(std::string(accepted ? "translate:success\n" : "translate:wrong\n") +
+                     AdminLines(VerdictLines(verdict)));
+  std::exit(0);
+}
+
+}  // namespace
+
+const Convention kComparatorConvention{"checker-cms",
+                                       kHelp,
+                                       "checker-cms " JUDGE_VERSION "\n",
+                                       "checker-cms: cannot write to standard output\n",
+                                       kFailureExitCode,
+                                       TakeGivenArguments,
+                                       NameComparatorFiles,
+                                       nullptr,
+                                       ReportComparatorVerdict};
