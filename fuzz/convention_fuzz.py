@@ -1,5 +1,5 @@
-"""checker-icpc and checker-testlib on the checker's generated files, held against their rules as
-a judge sees them.
+"""checker-icpc, checker-testlib and checker-cms on the checker's generated files, held against
+their rules as a judge sees them.
 
 Both take their names whole (a name may hold blanks), judge the three files exactly as checker
 does (checker_model), and differ only in their call forms and their reports:
@@ -14,8 +14,13 @@ does (checker_model), and differ only in their call forms and their reports:
   it exits 0, 1, 2 or 3, says the verdict in one line on standard error, and writes the message
   (plain, on one line) or its XML into the result file, which it never writes, empties or removes
   when it is a checked file, has more than one link, or holds other data than its own results.
-Both write nothing on standard output, leave every checked file byte for byte as it was, end
-with 255 after a keyboard interrupt that reached them running, and by the signal after SIGTERM
+- checker-cms takes the input, the correct output and the contestant's output, and a task type;
+  it writes no file, exits 0 after a verdict with 1.0 or 0.0 on standard output and on standard
+  error translate:success or translate:wrong, then ADMIN_MESSAGE lines; after a failure it exits
+  1 with nothing on standard output and the reason on standard error. Every line of its standard
+  error is UTF-8 without the characters that CMS refuses.
+The first two write nothing on standard output; all three leave every checked file byte for byte as it was,
+end with 255 after a keyboard interrupt that reached them running, and by the signal after SIGTERM
 or SIGHUP.
 """
 
@@ -47,6 +52,12 @@ WHOLE_COMMENTS = {
                                                       "was expected)",
 }
 NUMBER = r"(?:-?inf|-?[0-9.]+(?:e[+-][0-9]+)?)"
+# The first line of a verdict, with its meaning.
+VERDICT_LINES = {
+    model.OK: "ok (accepted)",
+    model.WRONG_ANSWER: "WA Неверный ответ (wrong answer)",
+    model.PRESENTATION_ERROR: "PE Неверный формат вывода (wrong output format)",
+}
 # Characters no text of theirs may hold: controls (a line feed ends a line and is looked at
 # apart), noncharacters that XML forbids, and the controls of the direction of text.
 UNSAFE_CHARACTER = re.compile("[\x00-\x09\x0b-\x1f\x7f-\x9f\ufffe\uffff\u061c\u200e\u200f"
@@ -227,8 +238,7 @@ class ConventionCase:
             if run.exit_code not in expected:
                 findings.append(Finding("exit-code", f"exit code {run.exit_code}, expected "
                                                      f"{sorted(expected)}"))
-        if run.stdout:
-            findings.append(Finding("standard-output", f"standard output: {run.stdout[:200]!r}"))
+        findings.extend(self.standard_output_findings(run, interrupted))
         after = snapshot(work_directory)
         findings.extend(self.report_findings(run, work_directory, interrupted))
         findings.extend(self.other_file_findings(before, after))
@@ -236,6 +246,11 @@ class ConventionCase:
 
     def standard_input(self, work_directory):
         return b""
+
+    def standard_output_findings(self, run, interrupted):
+        if run.stdout:
+            return [Finding("standard-output", f"standard output: {run.stdout[:200]!r}")]
+        return []
 
     def look_before(self, work_directory):
         self.option_first = self.starts_with_option(work_directory)
@@ -257,6 +272,37 @@ class ConventionCase:
 
     def exit_of(self, verdict):
         return set(self.EXIT_CODES.values()) if verdict is None else {self.EXIT_CODES[verdict.code]}
+
+    def told_verdict(self):
+        """The model's verdict where the reason of the program's can be held to it: not where a
+        file is a folder, whose reading fails otherwise than checker's, with the same code."""
+        if any(contents is model.DIRECTORY for contents in self.contents.values()):
+            return None
+        return self.verdict
+
+    def verdict_lines_findings(self, lines):
+        """The lines of a verdict as checker-icpc and checker-cms give them: the verdict text with
+        its meaning, then the comment with its meaning, and after a wrong answer the values."""
+        verdict = self.verdict
+        if verdict is None:
+            known = lines[:1] and lines[0] in VERDICT_LINES.values()
+            return [] if known else [Finding("verdict-lines", f"unknown verdict line: {lines!r}")]
+        first = VERDICT_LINES[verdict.code]
+        if lines[:1] != [first]:
+            return [Finding("verdict-lines", f"expected {first!r} first, found {lines!r}")]
+        if verdict.code == model.OK:
+            return [] if len(lines) == 1 else [Finding("verdict-lines", f"more lines: {lines!r}")]
+        if verdict.code == model.WRONG_ANSWER:
+            pattern = re.escape(QUANTITY_MEANINGS[verdict.reason]) + "\n" + \
+                discrepancy_pattern(verdict, "\n")
+            if re.fullmatch(pattern, "\n".join(lines[1:])) is None:
+                return [Finding("verdict-lines", f"the values do not match {pattern!r}: "
+                                                 f"{lines!r}")]
+            return []
+        if len(lines) != 2:
+            return [Finding("verdict-lines", f"not two lines: {lines!r}")]
+        problem = comment_problem(lines[1], self.told_verdict())
+        return [Finding("verdict-reason", problem)] if problem else []
 
     # ---- Interrupts ---------------------------------------------------------------------------
 
@@ -345,11 +391,6 @@ def caught_signals(pid):
 
 # ---- checker-icpc -------------------------------------------------------------------------------
 
-ICPC_VERDICT_LINES = {
-    model.OK: "ok (accepted)",
-    model.WRONG_ANSWER: "WA Неверный ответ (wrong answer)",
-    model.PRESENTATION_ERROR: "PE Неверный формат вывода (wrong output format)",
-}
 MESSAGE, ERROR = b"judgemessage.txt", b"judgeerror.txt"
 CLOSED_INPUT_TEXT = "standard input, the contestant's output, is closed\n"
 # How the contestant's output comes.
@@ -553,36 +594,11 @@ class IcpcCase(ConventionCase):
                 findings.append(Finding("feedback-reason", problem))
         return findings
 
-    def told_verdict(self):
-        """The model's verdict where the reason of the program's can be held to it."""
-        if any(contents is model.DIRECTORY for contents in self.contents.values()):
-            return None
-        return self.verdict
-
     def message_findings(self, message):
         lines = message.decode("utf-8", "replace").split("\n")
         if lines[-1] != "":
             return []  # told by the form's checks
-        lines = lines[:-1]
-        verdict = self.verdict
-        if verdict is None:
-            known = [text for text in ICPC_VERDICT_LINES.values() if lines[:1] == [text]]
-            return [] if known else [Finding("feedback", f"unknown verdict line: {lines[:1]!r}")]
-        first = ICPC_VERDICT_LINES[verdict.code]
-        if lines[:1] != [first]:
-            return [Finding("feedback", f"expected {first!r} first, found {lines[:1]!r}")]
-        if verdict.code == model.OK:
-            return [] if len(lines) == 1 else [Finding("feedback", f"more lines: {lines!r}")]
-        if verdict.code == model.WRONG_ANSWER:
-            pattern = re.escape(QUANTITY_MEANINGS[verdict.reason]) + "\n" + \
-                discrepancy_pattern(verdict, "\n")
-            if re.fullmatch(pattern, "\n".join(lines[1:])) is None:
-                return [Finding("feedback", f"the values do not match {pattern!r}: {lines!r}")]
-            return []
-        if len(lines) != 2:
-            return [Finding("feedback", f"not two lines: {lines!r}")]
-        problem = comment_problem(lines[1], self.told_verdict())
-        return [Finding("feedback-reason", problem)] if problem else []
+        return self.verdict_lines_findings(lines[:-1])
 
 
 # ---- checker-testlib ----------------------------------------------------------------------------
@@ -824,9 +840,7 @@ class TestlibCase(ConventionCase):
             if re.fullmatch(pattern, message) is None:
                 return [Finding("message", f"the values do not match {pattern!r}: {message!r}")]
             return []
-        told = None if any(contents is model.DIRECTORY for contents in self.contents.values()) \
-            else verdict
-        problem = comment_problem(message, told)
+        problem = comment_problem(message, self.told_verdict())
         return [Finding("message-reason", problem)] if problem else []
 
     def result_form_findings(self, exit_code, message):
@@ -870,3 +884,95 @@ class TestlibCase(ConventionCase):
             return [Finding("result-file-left", f"a result file left after its write failed: "
                                                 f"{left!r}")]
         return []
+
+
+# ---- checker-cms --------------------------------------------------------------------------------
+
+CMS_USAGE = b"usage: checker-cms <input> <correct output> <contestant output> [batch|outputonly]\n"
+ADMIN = "ADMIN_MESSAGE: "
+# The characters CMS refuses in a line of its messages.
+CMS_REFUSED = re.compile("[\x00-\x08\x0a-\x1f\x7f-\xbf]")
+OUTCOME_LINES = {True: b"1.0\n", False: b"0.0\n"}
+
+
+def cms_lines_problem(data):
+    """What keeps data from being lines that CMS takes, each ended by a line feed, or None."""
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError as error:
+        return f"not UTF-8: {error}"
+    if not text.endswith("\n"):
+        return "no line feed at the end"
+    refused = CMS_REFUSED.search(text[:-1].replace("\n", ""))
+    return f"holds {refused.group()!r}" if refused else None
+
+
+class CmsCase(ConventionCase):
+    NAME = "checker-cms"
+    FAILURE = 1
+    EXIT_CODES = {model.OK: 0, model.WRONG_ANSWER: 0, model.PRESENTATION_ERROR: 0, model.FAIL: 1}
+
+    def __init__(self, rng):
+        super().__init__(rng)
+        self.limits.pop(resource.RLIMIT_FSIZE, None)  # it writes no file
+        parameters = [self.names["input"], self.names["answer"], self.names["output"]]
+        kind = rng.random()
+        if kind < 0.3:
+            parameters.append(rng.choice([b"batch", b"outputonly"]))
+        elif kind < 0.34:
+            parameters = (parameters + [rng.choice([b"Batch", b"x", b"-appes", b""]),
+                                        b"more"])[:rng.choice([0, 1, 2, 4, 5])]
+        self.arguments = self.leading + parameters
+
+    def look_before(self, work_directory):
+        super().look_before(work_directory)
+        names = self.names_given()
+        self.usage = self.option_first or not 3 <= len(names) <= 4 or \
+            (len(names) == 4 and names[3] not in (b"batch", b"outputonly"))
+        self.verdict = self.judged()
+
+    def fails_before_emptying(self):
+        return self.usage
+
+    def writable_keys(self):
+        return []
+
+    def expected_exits_of_files(self):
+        return {1} if self.usage else self.exit_of(self.verdict)
+
+    def standard_output_findings(self, run, interrupted):
+        if run.exit_code == 0 and self.verdict is not None:
+            expected = {OUTCOME_LINES[self.verdict.code == model.OK]}
+        elif run.exit_code == 0 or interrupted:
+            expected = set(OUTCOME_LINES.values())
+        else:
+            expected = set()
+        if run.stdout == b"" and (interrupted or not expected) or run.stdout in expected:
+            return []
+        return [Finding("standard-output", f"exit code {run.exit_code}, standard output "
+                                           f"{run.stdout[:200]!r}, expected {sorted(expected)}")]
+
+    def report_findings(self, run, work_directory, interrupted):
+        stderr = run.stderr
+        if interrupted or run.exit_code not in (0, 1):
+            return []
+        if problem := cms_lines_problem(stderr):
+            return [Finding("standard-error", f"{problem}: {stderr[:600]!r}")]
+        lines = stderr.decode()[:-1].split("\n")
+        if run.exit_code == 1:
+            if len(lines) != 1:
+                return [Finding("standard-error", f"not one line after a failure: {lines!r}")]
+            if self.usage:
+                return [] if stderr == CMS_USAGE else [
+                    Finding("standard-error", f"expected the usage: {stderr!r}")]
+            problem = comment_problem(lines[0], self.told_verdict()) \
+                if self.verdict is not None and self.verdict.code == model.FAIL and \
+                not self.limits else None
+            return [Finding("message-reason", problem)] if problem else []
+        accepted = run.stdout == OUTCOME_LINES[True]
+        first = "translate:success" if accepted else "translate:wrong"
+        if lines[0] != first or not all(line.startswith(ADMIN) for line in lines[1:]):
+            return [Finding("standard-error", f"expected {first!r}, then {ADMIN!r} lines: "
+                                              f"{lines!r}")]
+        return self.verdict_lines_findings([line[len(ADMIN):] for line in lines[1:]])
+
