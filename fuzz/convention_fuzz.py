@@ -35,7 +35,7 @@ import xml.etree.ElementTree as ElementTree
 
 import checker_model as model
 from checker_fuzz import (EARLIER_TIME_NS, INTERRUPT_EXIT, INTERRUPT_SIGNALS, file_name,
-                          other_data, read_file, signal_set, with_blank_inside)
+                          lay_out, other_data, read_file, signal_set, with_blank_inside)
 from checker_words import file_pair, random_bytes
 from harness import (BLOCKED, CLOSED_INPUT, DEFAULT, IGNORED, Finding, Inheritance, Interrupt,
                      Outcome, run_program, sanitizer_findings, snapshot)
@@ -177,28 +177,14 @@ class ConventionCase:
             elif contents is model.LINK_LOOP:
                 steps.append(("symbolic link", name, name))
             elif contents is not None:
-                steps.append(("file", name, contents, 0o644))
+                steps.append(("file", name, contents, 0o644, True))
         return steps + self.convention_steps()
 
     def convention_steps(self):
         return []
 
     def lay_out(self, directory):
-        for step in self.layout():
-            kind, name = step[0], step[1]
-            path = os.path.join(os.fsencode(directory), name)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            if kind == "directory":
-                os.makedirs(path, exist_ok=True)
-            elif kind == "file":
-                with open(path, "wb") as created:
-                    created.write(step[2])
-                os.chmod(path, step[3])
-                os.utime(path, ns=(EARLIER_TIME_NS, EARLIER_TIME_NS))
-            elif kind == "hard link":
-                os.link(os.path.join(os.fsencode(directory), step[2]), path)
-            else:  # a symbolic link, relative to the folder it lies in
-                os.symlink(os.path.relpath(step[2], os.path.dirname(name) or b"."), path)
+        lay_out(self.layout(), directory)
 
     def judged(self):
         """The model's verdict on the three files; None when it cannot be told."""
@@ -716,10 +702,10 @@ class TestlibCase(ConventionCase):
         if kind < 0.25:
             return name
         if kind < 0.55:
-            steps.append(("file", name, earlier_result(rng), rng.choice([0o644, 0o444])))
+            steps.append(("file", name, earlier_result(rng), rng.choice([0o644, 0o444]), True))
         elif kind < 0.7:
             steps.append(("file", name, other_data(rng) if rng.random() < 0.8
-                          else random_bytes(rng, rng.randint(1, 40)), 0o644))
+                          else random_bytes(rng, rng.randint(1, 40)), 0o644, True))
         elif kind < 0.78:
             return rng.choice([b"", b"./"]) + self.names[rng.choice(["input", "output",
                                                                       "answer"])]
@@ -729,13 +715,13 @@ class TestlibCase(ConventionCase):
                 return self.names[role]  # no hard link to what is not a file
             steps.append(("hard link", name, self.names[role]))
         elif kind < 0.86:
-            steps += [("file", b"other", earlier_result(rng), 0o644),
+            steps += [("file", b"other", earlier_result(rng), 0o644, True),
                       ("hard link", name, b"other")]
         elif kind < 0.9:
             steps.append(("symbolic link", name, self.names[rng.choice(["input", "output",
                                                                          "answer"])]))
         elif kind < 0.94:
-            steps += [("file", b"target", earlier_result(rng), 0o644),
+            steps += [("file", b"target", earlier_result(rng), 0o644, True),
                       ("symbolic link", name, b"target")]
         elif kind < 0.97:
             steps.append(("directory", name))
