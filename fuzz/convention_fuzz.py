@@ -1,8 +1,8 @@
 """checker-icpc, checker-testlib and checker-cms on the checker's generated files, held against
 their rules as a judge sees them.
 
-Both take their names whole (a name may hold blanks), judge the three files exactly as checker
-does (checker_model), and differ only in their call forms and their reports:
+All three take their names whole (a name may hold blanks), judge the three files exactly as
+checker does (checker_model), and differ only in their call forms and their reports:
 - checker-icpc takes the input, the answer and a feedback folder, the contestant's output on
   standard input; it exits 42 (accepted), 43 (a wrong answer or a presentation error) or 1 (a
   failure of the check), writes nothing into the feedback folder but judgemessage.txt after a
@@ -19,9 +19,9 @@ does (checker_model), and differ only in their call forms and their reports:
   error translate:success or translate:wrong, then ADMIN_MESSAGE lines; after a failure it exits
   1 with nothing on standard output and the reason on standard error. Every line of its standard
   error is UTF-8 without the characters that CMS refuses.
-The first two write nothing on standard output; all three leave every checked file byte for byte as it was,
-end with 255 after a keyboard interrupt that reached them running, and by the signal after SIGTERM
-or SIGHUP.
+The first two write nothing on standard output; all three leave every checked file byte for
+byte as it was, end with 255 after a keyboard interrupt that reached them running, and by the
+signal after SIGTERM or SIGHUP.
 """
 
 import codecs
@@ -92,7 +92,8 @@ def discrepancy_pattern(verdict, separator):
 def comment_problem(comment, verdict):
     """What is wrong with the comment line of a verdict with a comment, or None. A verdict that
     the model could not tell certainly (None) or of a file that is a directory (whose reading
-    fails otherwise than checker's, with the same code) is held to its form only."""
+    fails otherwise than checker's, with the same code) is held to its form only; a wrong
+    answer's values are held to theirs apart."""
     if verdict is None or verdict.reason is None:
         return None
     whole = WHOLE_COMMENTS.get(verdict.reason) if verdict.code != model.FAIL else None
@@ -104,7 +105,7 @@ def comment_problem(comment, verdict):
 
 
 class ConventionCase:
-    """What both conventions share: the files, names, interrupts and limits, the run, and the
+    """What the conventions share: the files, names, interrupts and limits, the run, and the
     checks of the exit code, standard output, the files and the interrupt. A convention says
     which files it may write (writable_keys), what it must end with (expected_exits) and checks
     its reports (report_findings)."""
