@@ -254,6 +254,32 @@ def signal_set(status_line):
     return {number for number in range(1, 65) if mask >> (number - 1) & 1}
 
 
+def lay_out(steps, directory):
+    """Makes the files of the steps in directory, in order: folders, files (contents, mode, and
+    whether an earlier run left it), hard and symbolic links, pipes and devices."""
+    for step in steps:
+        kind, name = step[0], step[1]
+        path = os.path.join(os.fsencode(directory), name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if kind == "directory":
+            os.makedirs(path, exist_ok=True)
+        elif kind == "file":
+            contents, mode, earlier = step[2:]
+            with open(path, "wb") as created:
+                created.write(contents)
+            os.chmod(path, mode)
+            if earlier:
+                os.utime(path, ns=(EARLIER_TIME_NS, EARLIER_TIME_NS))
+        elif kind == "hard link":
+            os.link(os.path.join(os.fsencode(directory), step[2]), path)
+        elif kind == "symbolic link":
+            os.symlink(os.path.relpath(step[2], os.path.dirname(name) or b"."), path)
+        elif kind == "fifo":
+            os.mkfifo(path)
+        else:  # a device that takes and gives nothing
+            os.mknod(path, stat.S_IFCHR | 0o666, os.makedev(1, 3))
+
+
 class ResultPlace:
     """The result file as it lay before the run."""
 
@@ -466,27 +492,7 @@ class CheckerCase:
         return steps + self.result_steps
 
     def lay_out(self, directory):
-        for step in self.layout():
-            kind, name = step[0], step[1]
-            path = os.path.join(os.fsencode(directory), name)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            if kind == "directory":
-                os.makedirs(path, exist_ok=True)
-            elif kind == "file":
-                contents, mode, earlier = step[2:]
-                with open(path, "wb") as created:
-                    created.write(contents)
-                os.chmod(path, mode)
-                if earlier:
-                    os.utime(path, ns=(EARLIER_TIME_NS, EARLIER_TIME_NS))
-            elif kind == "hard link":
-                os.link(os.path.join(os.fsencode(directory), step[2]), path)
-            elif kind == "symbolic link":
-                os.symlink(os.path.relpath(step[2], os.path.dirname(name) or b"."), path)
-            elif kind == "fifo":
-                os.mkfifo(path)
-            else:  # a device that takes and gives nothing
-                os.mknod(path, stat.S_IFCHR | 0o666, os.makedev(1, 3))
+        lay_out(self.layout(), directory)
 
     def checked_paths(self, work_directory):
         return [os.path.join(os.fsencode(work_directory), without_trailing_slashes(name))

@@ -52,6 +52,7 @@ class Reading:
     to the overflow bound that only the exact sequence of operations can tell."""
 
     def __init__(self, value, exactly_rounded, digits, undecided=False):
+        self.word = None  # as written, once a stream has read it
         self.value = value
         self.exactly_rounded = exactly_rounded
         self.digits = digits
@@ -161,21 +162,23 @@ class StreamModel:
         return self.position == len(self.data)
 
     def take_real(self):
-        """(reading, None) or (None, problem comment as code page 866 bytes)."""
+        """(reading, None) or (None, (reason, problem comment as code page 866 bytes)); the
+        reading's word is kept as word."""
         self.skip_separators()
         if self.at_end():
-            return None, cp866(TEXTS["unexpected end"])
+            return None, ("unexpected end", cp866(TEXTS["unexpected end"]))
         start = self.position
         self.position = WORD.match(self.data, self.position).end()
         word = self.data[start:self.position]
         if len(word) > LONGEST_WORD:
-            return None, cp866(TEXTS["too long"])
+            return None, ("too long", cp866(TEXTS["too long"]))
         reading = read_real(word)
+        reading.word = word
         if reading.value is None:
             if reading.undecided:
                 return reading, None
-            return None, short(cp866(TEXTS["instead of"]) + b'"' + word + b'"'
-                               + cp866(TEXTS["real expected"]))
+            return None, ("instead of", short(cp866(TEXTS["instead of"]) + b'"' + word + b'"'
+                                              + cp866(TEXTS["real expected"])))
         return reading, None
 
     def only_blanks_left(self):
@@ -184,9 +187,15 @@ class StreamModel:
 
 
 class Verdict:
-    def __init__(self, code, comment=b""):
+    """The result code and the comment of the checker's texts; the key of TEXTS that the
+    comment begins with, "distance" or "time" for a wrong answer, or None (reason); and for a
+    wrong answer the expected and the found word (discrepancy)."""
+
+    def __init__(self, code, comment=b"", reason=None, discrepancy=None):
         self.code = code
         self.comment = comment
+        self.reason = reason
+        self.discrepancy = discrepancy
 
 
 # In place of a file's contents: a directory of that name, or a symbolic link that leads to
@@ -228,9 +237,9 @@ def opening_verdict(contents, name, is_output):
     contestant's fault."""
     if contents is DIRECTORY or (is_output and fails_to_open(contents, name)):
         # A directory opens for reading but not for writing.
-        return Verdict(FAIL, short(cp866(TEXTS["open error"]) + name))
+        return Verdict(FAIL, short(cp866(TEXTS["open error"]) + name), "open error")
     if contents is None and is_output:
-        return Verdict(PRESENTATION_ERROR, short(cp866(TEXTS["missing"]) + name))
+        return Verdict(PRESENTATION_ERROR, short(cp866(TEXTS["missing"]) + name), "missing")
     return None
 
 
@@ -248,21 +257,22 @@ def judge(files):
     for stream in (answer_stream, output_stream, answer_stream, output_stream):
         reading, problem = stream.take_real()
         if problem is not None:
+            reason, comment = problem
             if stream is answer_stream:
-                return Verdict(FAIL, short(problem + b" (" + answer_name + b")"))
-            return Verdict(PRESENTATION_ERROR, problem)
+                return Verdict(FAIL, short(comment + b" (" + answer_name + b")"), reason)
+            return Verdict(PRESENTATION_ERROR, comment, reason)
         if reading.undecided:
             return None
         readings.append(reading)
     answer_distance, output_distance, answer_time, output_time = readings
-    for answer_value, output_value, comment in ((answer_distance, output_distance,
-                                                  b"Error in distance"),
-                                                 (answer_time, output_time, b"Error in time")):
+    for answer_value, output_value, quantity in ((answer_distance, output_distance, "distance"),
+                                                  (answer_time, output_time, "time")):
         accepted = within_tolerance(answer_value, output_value)
         if accepted is None:
             return None
         if not accepted:
-            return Verdict(WRONG_ANSWER, comment)
+            return Verdict(WRONG_ANSWER, b"Error in " + quantity.encode(), quantity,
+                           (answer_value.word, output_value.word))
     if not output_stream.only_blanks_left():
-        return Verdict(PRESENTATION_ERROR, cp866(TEXTS["extra"]))
+        return Verdict(PRESENTATION_ERROR, cp866(TEXTS["extra"]), "extra")
     return Verdict(OK)

@@ -107,25 +107,47 @@ class Inheritance:
             resource.setrlimit(limit, (soft, resource.getrlimit(limit)[1]))
 
 
+class ClosedInput:
+    """Standard input closed: the program starts without a descriptor 0."""
+
+
+CLOSED_INPUT = ClosedInput()
+
+
 def run_program(argv, cwd, stdin_bytes, log_directory, interrupt=None, inheritance=None,
                 stdout_path=None, stderr_path=None):
-    """Runs argv in cwd in a session of its own with stdin_bytes on standard input, inheriting
-    what inheritance sets. Standard output and standard error are pipes, or the regular files
-    stdout_path and stderr_path when given (the run's stdout and stderr then hold what the files
-    hold afterwards)."""
+    """Runs argv in cwd in a session of its own with stdin_bytes on standard input (bytes through
+    a pipe, the file or folder at a path given as str, or none at all for CLOSED_INPUT),
+    inheriting what inheritance sets. Standard output and standard error are pipes, or the
+    regular files stdout_path and stderr_path when given (the run's stdout and stderr then hold
+    what the files hold afterwards)."""
     started = time.monotonic()
     inheritance = inheritance or Inheritance()
     outputs = [open(path, "wb") if path else subprocess.PIPE for path in (stdout_path, stderr_path)]
+    if isinstance(stdin_bytes, str):
+        standard_input = os.open(stdin_bytes, os.O_RDONLY)
+    else:
+        standard_input = subprocess.DEVNULL if stdin_bytes is CLOSED_INPUT else subprocess.PIPE
+
+    def set_up_child():
+        inheritance()
+        if stdin_bytes is CLOSED_INPUT:
+            os.close(0)
+
     try:
         process = subprocess.Popen(
-            argv, cwd=cwd, stdin=subprocess.PIPE, stdout=outputs[0], stderr=outputs[1],
+            argv, cwd=cwd, stdin=standard_input, stdout=outputs[0], stderr=outputs[1],
             env=sanitizer_environment(os.path.join(log_directory, "report"),
                                       inheritance.detects_leaks()),
-            start_new_session=True, preexec_fn=inheritance)
+            start_new_session=True, preexec_fn=set_up_child)
     finally:
         for output in outputs:
             if output is not subprocess.PIPE:
                 output.close()
+        if isinstance(standard_input, int) and standard_input >= 0:
+            os.close(standard_input)
+    if not isinstance(stdin_bytes, bytes):
+        stdin_bytes = None
     observed = None
     signal_reached_it = False
     if interrupt is not None:
