@@ -6,6 +6,7 @@
 
 #include "check_streams.h"
 #include "platform/files.h"
+#include "platform/interrupt.h"
 
 namespace {
 
@@ -78,27 +79,42 @@ EarlierFile OpenToEmpty(const LongString& name, const std::optional<FileFacts>& 
   return {kNoFile, IsSameFile(named, opened)};
 }
 
+// Whether this run may write the open file: the name may have come to lead elsewhere since it was
+// looked at.
+bool MayWriteOpenFile(FileHandle file) {
+  const std::optional<FileFacts> opened = LookAtOpenFile(file);
+  return opened && MayWrite(*opened);
+}
+
+// A new file of the name, unless it is a checked one that was missing: a checked name guards its
+// file before there is one, so the new file is looked at once it is there, and goes again when it
+// is checked. No signal may end the run in between, or a missing jury file would be left made.
+FileHandle CreateNewResultFile(const LongString& name) {
+  const LongString created = NameOfNewFile(name);
+  HoldBackEnds();
+  const FileHandle file = CreateForWriting(created);
+  if (file != kNoFile && !MayWriteOpenFile(file)) {
+    CloseFile(file);
+    RemoveName(created);
+    LetEndsThrough();
+    return kNoFile;
+  }
+  LetEndsThrough();
+  return file;
+}
+
 // The handle to write the verdict through: the one emptied at start-up while the name still leads
 // to its file, else the file the name leads to now, or a new one where there is none.
-struct VerdictFile {
-  FileHandle handle = kNoFile;
-  LongString created;  // the name of the file this run has just created, or empty
-};
-
-VerdictFile OpenForVerdict(const LongString& name) {
+FileHandle OpenForVerdict(const LongString& name) {
   const std::optional<FileFacts> named = LookAtFile(name);
-  if (named && !MayWrite(*named)) return {};
+  if (named && !MayWrite(*named)) return kNoFile;
   if (emptiedFile != kNoFile && IsSameFile(named, LookAtOpenFile(emptiedFile))) {
-    const FileHandle file = emptiedFile;
-    emptiedFile = kNoFile;
-    return {file, {}};
+    return std::exchange(emptiedFile, kNoFile);
   }
   CloseEmptiedFile();
-  if (named && named->isRegular && !NamedFileHoldsOwnResult(name, *named)) return {};
-  if (named) return {OpenForWriting(name), {}};
-  LongString created = NameOfNewFile(name);
-  const FileHandle file = CreateForWriting(created);
-  return {file, std::move(created)};
+  if (named && named->isRegular && !NamedFileHoldsOwnResult(name, *named)) return kNoFile;
+  if (named) return OpenForWriting(name);
+  return CreateNewResultFile(name);
 }
 
 }  // namespace
@@ -113,16 +129,11 @@ bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn) {
 }
 
 bool WriteResultFile(const LongString& name, std::string_view contents) {
-  const VerdictFile verdictFile = OpenForVerdict(name);
-  const FileHandle file = verdictFile.handle;
+  const FileHandle file = OpenForVerdict(name);
   if (file == kNoFile) return false;
-  // The name may have come to lead elsewhere since it was looked at, and a new file may be a
-  // checked one that was missing: a checked name guards its file before there is one. What this
-  // run created to no purpose goes again.
   const std::optional<FileFacts> opened = LookAtOpenFile(file);
   if (!opened || !MayWrite(*opened)) {
     CloseFile(file);
-    if (!verdictFile.created.IsEmpty()) RemoveName(verdictFile.created);
     return false;
   }
   const bool written = (!opened->isRegular || EmptyFile(file)) && WriteFromStart(file, contents);

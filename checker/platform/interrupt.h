@@ -14,3 +14,9 @@ void LetKeyboardInterruptThrough();
 
 // A write past a file size limit (SIGXFSZ) fails like any other instead of ending the process.
 void KeepRunningPastFileSizeLimits();
+
+// Holds back every signal that would end the run (a hang-up, a termination request, a quit, an
+// interrupt) around a step that no end may cut in two; LetEndsThrough lets one that came end the
+// run then.
+void HoldBackEnds();
+void LetEndsThrough();

@@ -44,3 +44,24 @@ void KeepRunningPastFileSizeLimits() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGXFSZ, &action, nullptr);
 }
+
+namespace {
+
+// The signal mask as it was before the ends were held back, which letting them through restores.
+sigset_t maskBeforeHolding;
+
+}  // namespace
+
+void HoldBackEnds() {
+  sigset_t ends;
+  sigemptyset(&ends);
+  sigaddset(&ends, SIGHUP);
+  sigaddset(&ends, SIGINT);
+  sigaddset(&ends, SIGQUIT);
+  sigaddset(&ends, SIGTERM);
+  sigprocmask(SIG_BLOCK, &ends, &maskBeforeHolding);
+}
+
+void LetEndsThrough() {
+  sigprocmask(SIG_SETMASK, &maskBeforeHolding, nullptr);
+}

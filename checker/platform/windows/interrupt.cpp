@@ -41,3 +41,12 @@ void LetKeyboardInterruptThrough() {
 
 // Windows has no such signal: a write past a quota simply fails.
 void KeepRunningPastFileSizeLimits() {}
+
+// A console event ends the run on a thread of its own; nothing else ends it by a signal.
+void HoldBackEnds() {
+  interruptHeldBack = true;
+}
+
+void LetEndsThrough() {
+  LetKeyboardInterruptThrough();
+}
