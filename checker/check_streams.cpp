@@ -50,21 +50,16 @@ FileState StateOf(const CheckStream& stream) {
 // The verdict of a problem met in the stream's file. In the contestant's output it is as the
 // problem has it (a presentation error, mostly); in the input or the answer file a failure of the
 // check.
-[[noreturn]] void FailInFile(const CheckStream& stream, Reason reason, ResultCode code,
+[[noreturn]] void StreamFail(const CheckStream& stream, Reason reason, ResultCode code,
                              std::string_view word = {}) {
   const ResultCode given = stream.role == roleOutput ? code : rcFail;
   Finish(Verdict{given, reason, FileSubject{RoleOf(stream), stream.fileName, StateOf(stream)},
                  word});
 }
 
-[[noreturn]] void StreamFail(const CheckStream& stream, Reason reason, ResultCode code) {
-  FailInFile(stream, reason, code);
-}
-
 // A file that cannot be opened as it must be is a failure of the check, whose stream it is.
 [[noreturn]] void FailToOpen(const CheckStream& stream) {
-  Finish(Verdict{rcFail, Reason::kOpenError,
-                 FileSubject{RoleOf(stream), stream.fileName, StateOf(stream)}});
+  StreamFail(stream, Reason::kOpenError, rcFail);
 }
 
 void MarkEnd(CheckStream& stream) {
@@ -292,7 +287,7 @@ RealWord TakeRealWord(CheckStream& stream) {
   if (AtEnd(stream)) StreamFail(stream, Reason::kUnexpectedEnd, rcPresentationError);
   const ShortString word = TakeWord(stream, NoChars, SeparatorChars);
   const RealReading reading = TextToReal(word);
-  if (!reading.ok) FailInFile(stream, Reason::kNotAReal, rcPresentationError, word);
+  if (!reading.ok) StreamFail(stream, Reason::kNotAReal, rcPresentationError, word);
   return {word, reading.value};
 }
 

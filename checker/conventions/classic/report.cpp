@@ -157,6 +157,14 @@ void ShowUsageHint(std::string_view programPath) {
   std::exit(exitCode);
 }
 
+// The failure of a result file that cannot be written, in a frame of its own rather than in the
+// frame of every verdict's report.
+[[noreturn]] void EndWithUnwritableResultFile() {
+  EndWithFailure(Verdict{rcFail, Reason::kCannotWriteResult,
+                         FileSubject{FileRole::kResult, ResultFileName}},
+                 nullptr);
+}
+
 // The verdict that is not a failure, on the console or in the result file.
 [[noreturn]] void EndWithVerdict(const ClassicVerdict& verdict) {
   if (ResultFileName.IsEmpty()) {
@@ -202,12 +210,6 @@ bool TakeResultLine(std::string_view& rest, std::string_view heading,
 
 }  // namespace
 
-// In a frame of its own rather than in the frame of every verdict's report.
-void EndWithUnwritableResultFile() {
-  EndWithFailure(Verdict{rcFail, Reason::kCannotWriteResult,
-                         FileSubject{FileRole::kResult, ResultFileName}},
-                 nullptr);
-}
 
 void EndWithUsageFailure(std::string_view programPath, const ShortString& remark) {
   LetKeyboardInterruptThrough();  // as Finish would: an interrupt held back ends the run first

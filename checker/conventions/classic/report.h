@@ -17,9 +17,6 @@ extern LongString ResultFileName;
 // Whether a file holds the three lines of a result file, or the start of them (result_file.h).
 bool IsClassicResult(std::string_view start, std::uint64_t size);
 
-// The failure of a result file that cannot be written, with its name.
-[[noreturn]] void EndWithUnwritableResultFile();
-
 // The usage failure, with a remark for a person on the console's next line.
 [[noreturn]] void EndWithUsageFailure(std::string_view programPath, const ShortString& remark);
 
