@@ -34,6 +34,10 @@ void Finish(const Verdict& verdict) {
   std::abort();  // a report ends the process
 }
 
+void EndProcess(int exitStatus) {
+  std::_Exit(exitStatus);
+}
+
 void Finish(ResultCode code, Reason reason) {
   Finish(Verdict{code, reason, std::nullopt});
 }

@@ -91,8 +91,13 @@ struct Verdict {
 // The same for a comment of the caller's own, in the encoding of its convention's texts.
 [[noreturn]] void Finish(ResultCode code, std::string_view givenComment);
 
-// How the program's convention reports a verdict: it ends the process.
+// How the program's convention reports a verdict: it ends the process, with EndProcess.
 using ReportVerdict = void (*)(const Verdict& verdict);
+
+// Ends the process at once with the exit status, running no exit handlers: a checker buffers
+// nothing (every byte has gone out through the system's write by then) and has nothing to tear
+// down, and a run's last steps are part of every test's cost.
+[[noreturn]] void EndProcess(int exitStatus);
 
 // The report that Finish hands every verdict to. Each program's run sets its convention's once,
 // before anything can end the run; the core's tests set one of their own.

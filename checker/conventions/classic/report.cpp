@@ -1,6 +1,5 @@
 #include "conventions/classic/report.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "check_streams.h"
@@ -147,14 +146,14 @@ void ShowUsageHint(std::string_view programPath) {
   ShowVerdict(shown, remark);
   if (failure.reason == Reason::kUsage) ShowUsageHint(failure.text);
   if (!requested.IsEmpty()) DiscardResultFile(requested);
-  std::exit(rcFail);
+  EndProcess(rcFail);
 }
 
 [[noreturn]] void EndAfterVerdict(int exitCode) {
   CloseStream(inputStream);
   CloseStream(outputStream);
   CloseStream(answerStream);
-  std::exit(exitCode);
+  EndProcess(exitCode);
 }
 
 // The failure of a result file that cannot be written, in a frame of its own rather than in the

@@ -1,7 +1,6 @@
 #include "conventions/cms/comparator.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "conventions/given_names.h"
@@ -91,7 +90,7 @@ std::string AdminLines(std::string_view text) {
 
 [[noreturn]] void EndWithFailure(std::string_view reason) {
   WriteStandardError(AllowedByCmsLine(reason) + "\n");
-  std::exit(kFailureExitCode);
+  EndProcess(kFailureExitCode);
 }
 
 constexpr std::string_view kHelp =
@@ -142,7 +141,7 @@ CheckedFiles NameComparatorFiles() {
   }
   WriteStandardError(std::string(accepted ? "translate:success\n" : "translate:wrong\n") +
                      AdminLines(VerdictLines(verdict)));
-  std::exit(0);
+  EndProcess(0);
 }
 
 }  // namespace

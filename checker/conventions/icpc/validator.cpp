@@ -1,6 +1,5 @@
 #include "conventions/icpc/validator.h"
 
-#include <cstdlib>
 #include <string_view>
 
 #include "conventions/given_names.h"
@@ -37,7 +36,7 @@ bool WriteFeedback(std::string_view name, const std::string& text) {
 
 [[noreturn]] void EndWithJudgeError(const std::string& message) {
   if (!WriteFeedback("judgeerror.txt", message)) WriteStandardError(message);
-  std::exit(kJudgeErrorExitCode);
+  EndProcess(kJudgeErrorExitCode);
 }
 
 constexpr std::string_view kHelp =
@@ -118,7 +117,7 @@ void CheckNamedValidatorFiles() {
   if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict))) {
     EndWithJudgeError("cannot write " + NameInUtf8(FeedbackFile("judgemessage.txt")) + "\n");
   }
-  std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
+  EndProcess(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
 
 }  // namespace

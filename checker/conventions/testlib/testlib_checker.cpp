@@ -1,6 +1,5 @@
 #include "conventions/testlib/testlib_checker.h"
 
-#include <cstdlib>
 #include <string_view>
 
 #include "conventions/given_names.h"
@@ -41,7 +40,7 @@ std::string ResultFileText(const Outcome& outcome, const std::string& message) {
 
 [[noreturn]] void End(const Outcome& outcome, const std::string& message) {
   WriteStandardError(std::string(outcome.word) + " " + message + "\n");
-  std::exit(outcome.exitCode);
+  EndProcess(outcome.exitCode);
 }
 
 constexpr std::string_view kHelp =

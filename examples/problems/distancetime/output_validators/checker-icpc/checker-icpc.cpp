@@ -539,8 +539,13 @@ struct Verdict {
 // The same for a comment of the caller's own, in the encoding of its convention's texts.
 [[noreturn]] void Finish(ResultCode code, std::string_view givenComment);
 
-// How the program's convention reports a verdict: it ends the process.
+// How the program's convention reports a verdict: it ends the process, with EndProcess.
 using ReportVerdict = void (*)(const Verdict& verdict);
+
+// Ends the process at once with the exit status, running no exit handlers: a checker buffers
+// nothing (every byte has gone out through the system's write by then) and has nothing to tear
+// down, and a run's last steps are part of every test's cost.
+[[noreturn]] void EndProcess(int exitStatus);
 
 // The report that Finish hands every verdict to. Each program's run sets its convention's once,
 // before anything can end the run; the core's tests set one of their own.
@@ -2957,6 +2962,10 @@ void Finish(const Verdict& verdict) {
   std::abort();  // a report ends the process
 }
 
+void EndProcess(int exitStatus) {
+  std::_Exit(exitStatus);
+}
+
 void Finish(ResultCode code, Reason reason) {
   Finish(Verdict{code, reason, std::nullopt});
 }
@@ -3564,7 +3573,7 @@ bool WriteFeedback(std::string_view name, const std::string& text) {
 
 [[noreturn]] void EndWithJudgeError(const std::string& message) {
   if (!WriteFeedback("judgeerror.txt", message)) WriteStandardError(message);
-  std::exit(kJudgeErrorExitCode);
+  EndProcess(kJudgeErrorExitCode);
 }
 
 constexpr std::string_view kHelp =
@@ -3645,7 +3654,7 @@ void CheckNamedValidatorFiles() {
   if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict))) {
     EndWithJudgeError("cannot write " + NameInUtf8(FeedbackFile("judgemessage.txt")) + "\n");
   }
-  std::exit(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
+  EndProcess(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
 
 }  // namespace
