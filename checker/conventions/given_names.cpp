@@ -11,14 +11,6 @@ namespace {
 // The program's path, then the parameters, as taken.
 std::vector<std::string> arguments;
 
-// The same name, or two names of one existing file.
-bool NamesOfOneFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  const std::optional<FileFacts> first = LookAtFile(LongString(a));
-  const std::optional<FileFacts> second = LookAtFile(LongString(b));
-  return first && second && first->identity == second->identity;
-}
-
 }  // namespace
 
 std::string_view TakeGivenArguments(int argc, char** argv) {
@@ -39,10 +31,15 @@ GivenParameters GivenParametersTaken() {
   return parameters;
 }
 
+// Each name is looked at once, not once for every pair it is in.
 bool NameTheSameFile(const std::vector<std::string>& names) {
+  std::vector<std::optional<FileFacts>> files;
+  files.reserve(names.size());
+  for (const std::string& name : names) files.push_back(LookAtFile(LongString(name)));
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (std::size_t j = i + 1; j < names.size(); ++j) {
-      if (NamesOfOneFile(names[i], names[j])) return true;
+      if (names[i] == names[j]) return true;
+      if (files[i] && files[j] && files[i]->identity == files[j]->identity) return true;
     }
   }
   return false;
