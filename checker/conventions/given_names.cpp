@@ -1,10 +1,7 @@
 #include "conventions/given_names.h"
 
-#include <optional>
-
 #include "conventions/run.h"
 #include "platform/arguments.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -31,11 +28,14 @@ GivenParameters GivenParametersTaken() {
   return parameters;
 }
 
-// Each name is looked at once, not once for every pair it is in.
-bool NameTheSameFile(const std::vector<std::string>& names) {
-  std::vector<std::optional<FileFacts>> files;
+NamedFiles LookAtNamedFiles(const std::vector<std::string>& names) {
+  NamedFiles files;
   files.reserve(names.size());
   for (const std::string& name : names) files.push_back(LookAtFile(LongString(name)));
+  return files;
+}
+
+bool NameTheSameFile(const std::vector<std::string>& names, const NamedFiles& files) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (std::size_t j = i + 1; j < names.size(); ++j) {
       if (names[i] == names[j]) return true;
@@ -43,9 +43,4 @@ bool NameTheSameFile(const std::vector<std::string>& names) {
     }
   }
   return false;
-}
-
-bool NamesRegularFile(const std::string& name) {
-  const std::optional<FileFacts> facts = LookAtFile(LongString(name));
-  return facts && facts->isRegular;
 }

@@ -3,9 +3,12 @@
 // convention makes at start-up, before it opens or writes any file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/files.h"
 
 // Takes the arguments (Convention::takeArguments); the only one where there is exactly one.
 std::string_view TakeGivenArguments(int argc, char** argv);
@@ -19,9 +22,10 @@ struct GivenParameters {
 };
 GivenParameters GivenParametersTaken();
 
-// Whether two of the names lead to the same file, or are the same name (for a file that does not
-// exist yet).
-bool NameTheSameFile(const std::vector<std::string>& names);
+// The files that the names lead to, each looked at once: nullopt where a name leads to none.
+using NamedFiles = std::vector<std::optional<FileFacts>>;
+NamedFiles LookAtNamedFiles(const std::vector<std::string>& names);
 
-// Whether the name leads to an existing regular file, as a jury file does and a folder never.
-bool NamesRegularFile(const std::string& name);
+// Whether two of the names lead to the same file (files: what they lead to, from
+// LookAtNamedFiles), or are the same name (for a file that does not exist yet).
+bool NameTheSameFile(const std::vector<std::string>& names, const NamedFiles& files);

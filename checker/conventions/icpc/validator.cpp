@@ -85,11 +85,13 @@ void CheckParameters(const GivenParameters& parameters) {
   if (names.size() < 3) Finish(rcFail, kUsage);
   const std::string& feedback = names[2];
   if (feedback.empty()) Finish(rcFail, "the feedback directory's name is empty");
-  if (NameTheSameFile({names[0], names[1], feedback})) {
+  const std::vector<std::string> juryNames = {names[0], names[1], feedback};
+  const NamedFiles juryFiles = LookAtNamedFiles(juryNames);
+  if (NameTheSameFile(juryNames, juryFiles)) {
     Finish(rcFail,
            "the input, the judge answer and the feedback directory must be three different files");
   }
-  if (NamesRegularFile(feedback)) {
+  if (juryFiles[2] && juryFiles[2]->isRegular) {
     Finish(rcFail, "the feedback directory is a file, not a directory: " + NameInUtf8(feedback));
   }
 }

@@ -1306,12 +1306,13 @@ struct GivenParameters {
 };
 GivenParameters GivenParametersTaken();
 
-// Whether two of the names lead to the same file, or are the same name (for a file that does not
-// exist yet).
-bool NameTheSameFile(const std::vector<std::string>& names);
+// The files that the names lead to, each looked at once: nullopt where a name leads to none.
+using NamedFiles = std::vector<std::optional<FileFacts>>;
+NamedFiles LookAtNamedFiles(const std::vector<std::string>& names);
 
-// Whether the name leads to an existing regular file, as a jury file does and a folder never.
-bool NamesRegularFile(const std::string& name);
+// Whether two of the names lead to the same file (files: what they lead to, from
+// LookAtNamedFiles), or are the same name (for a file that does not exist yet).
+bool NameTheSameFile(const std::vector<std::string>& names, const NamedFiles& files);
 
 // -------------------------------------------------------------------------------------------------
 // checker/conventions/icpc/validator.h
@@ -3521,11 +3522,14 @@ GivenParameters GivenParametersTaken() {
   return parameters;
 }
 
-// Each name is looked at once, not once for every pair it is in.
-bool NameTheSameFile(const std::vector<std::string>& names) {
-  std::vector<std::optional<FileFacts>> files;
+NamedFiles LookAtNamedFiles(const std::vector<std::string>& names) {
+  NamedFiles files;
   files.reserve(names.size());
   for (const std::string& name : names) files.push_back(LookAtFile(LongString(name)));
+  return files;
+}
+
+bool NameTheSameFile(const std::vector<std::string>& names, const NamedFiles& files) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (std::size_t j = i + 1; j < names.size(); ++j) {
       if (names[i] == names[j]) return true;
@@ -3533,11 +3537,6 @@ bool NameTheSameFile(const std::vector<std::string>& names) {
     }
   }
   return false;
-}
-
-bool NamesRegularFile(const std::string& name) {
-  const std::optional<FileFacts> facts = LookAtFile(LongString(name));
-  return facts && facts->isRegular;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -3619,11 +3618,13 @@ void CheckParameters(const GivenParameters& parameters) {
   if (names.size() < 3) Finish(rcFail, kUsage);
   const std::string& feedback = names[2];
   if (feedback.empty()) Finish(rcFail, "the feedback directory's name is empty");
-  if (NameTheSameFile({names[0], names[1], feedback})) {
+  const std::vector<std::string> juryNames = {names[0], names[1], feedback};
+  const NamedFiles juryFiles = LookAtNamedFiles(juryNames);
+  if (NameTheSameFile(juryNames, juryFiles)) {
     Finish(rcFail,
            "the input, the judge answer and the feedback directory must be three different files");
   }
-  if (NamesRegularFile(feedback)) {
+  if (juryFiles[2] && juryFiles[2]->isRegular) {
     Finish(rcFail, "the feedback directory is a file, not a directory: " + NameInUtf8(feedback));
   }
 }
