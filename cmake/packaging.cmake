@@ -6,9 +6,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/wrap_words.cmake)
 
 get_property(JUDGE_SHIPPED_PROGRAMS GLOBAL PROPERTY JUDGE_SHIPPED_PROGRAMS)
 set(JUDGE_PACKAGE_NAME quadrect-checker)
+# The maintainer named in the Debian package: -DJUDGE_PACKAGE_MAINTAINER when configuring, or the
+# environment variable of that name, which also reaches a workflow preset (that takes no -D).
 set(JUDGE_PACKAGE_MAINTAINER
   "Seed 572a1000 maintainers <maintainers@users.noreply.c-seed-572a1000.example>"
   CACHE STRING "Maintainer named in the Debian package")
+if(DEFINED ENV{JUDGE_PACKAGE_MAINTAINER})
+  set(JUDGE_PACKAGE_MAINTAINER "$ENV{JUDGE_PACKAGE_MAINTAINER}" CACHE STRING
+    "Maintainer named in the Debian package" FORCE)
+endif()
 # The same permissions whatever the umask of the machine that installs or packages.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -30,8 +30,8 @@ inline constexpr std::string_view kClassicHelp =
     "       or standard output refusing the text of --help or --version\n"
     "  255  keyboard interrupt\n"
     "\n"
-    "The verdicts and their comments are Russian, in code page 866; checker(1) gives each of\n"
-    "them in English, under VERDICTS.\n"
+    "The verdicts and their comments are Russian: in UTF-8 on standard error, in code page\n"
+    "866 in the result file; checker(1) gives each of them in English, under VERDICTS.\n"
     "The manual is checker(1): man checker, or doc/checker.1.html in the Windows release.\n";
 
 inline constexpr std::string_view kClassicVersion = "checker " JUDGE_VERSION "\n";
