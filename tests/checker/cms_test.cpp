@@ -119,6 +119,9 @@ std::vector<CmsCase> CmsCases() {
        WithOutputs("1 1", Bytes(0x80, 0xFF) + " 1"), kCmsFiles, 0, "0.0\n",
        NotARealLines(Cp866ToUtf8(Bytes(0x80, 0xF7)) + "\\xC2\\xB0∙\\xC2\\xB7√№\\xC2\\xA4■" +
                      no_break_space)},
+      // And two control bytes, 20 and 21, as the signs ¶ and §.
+      {"control_bytes_shown_latin1_signs_escaped", WithOutputs("1 1", "\x13\x14\x15\x16 1"),
+       kCmsFiles, 0, "0.0\n", NotARealLines("‼\\xC2\\xB6\\xC2\\xA7▬")},
       {"invalid_utf8_shown_byte_by_byte", WithOutputs("1 1", "\xC3\x28\xE2\x82\xF0\x9F 1"),
        kCmsFiles, 0, "0.0\n", NotARealLines(Cp866ToUtf8("\xC3\x28\xE2\x82\xF0\x9F"))},
       {"percent_signs_as_they_are", WithOutputs("1 1", "%s%d%n%% 1"), kCmsFiles, 0, "0.0\n",
