@@ -318,8 +318,9 @@ TEST(CmsTask, JudgesEveryTestAsCmsDoes) {
 }
 
 // How CMS scores the task, as its italy_yaml loader reads task.yaml: without score_type, the score
-// type Sum, each test worth total_value (100 by default) divided by n_input; with score_type
-// GroupMin, score_type_parameters' groups of [points, count of tests], in test order.
+// type Sum, each test worth total_value (100 by default) divided by n_input; with score_type Sum,
+// each worth score_type_parameters; with GroupMin, score_type_parameters' groups of [points, count
+// of tests], in test order.
 struct TaskScoring {
   std::string type;
   double test_points = 0;                      // Sum
@@ -353,6 +354,8 @@ TaskScoring ScoringOf(const std::string& yaml, int test_count) {
     const std::string total = YamlValue(yaml, "total_value");
     scoring.type = "Sum";
     scoring.test_points = (total.empty() ? 100.0 : std::stod(total)) / test_count;
+  } else if (scoring.type == "Sum") {
+    scoring.test_points = std::stod(YamlValue(yaml, "score_type_parameters"));
   }
   const std::vector<double> numbers = YamlFlowNumbers(yaml, "score_type_parameters");
   for (std::size_t i = 0; scoring.type == "GroupMin" && i + 1 < numbers.size(); i += 2) {
