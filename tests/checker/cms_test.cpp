@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -115,6 +119,9 @@ std::vector<CmsCase> CmsCases() {
        WithOutputs("1 1", Bytes(0x80, 0xFF) + " 1"), kCmsFiles, 0, "0.0\n",
        NotARealLines(Cp866ToUtf8(Bytes(0x80, 0xF7)) + "\\xC2\\xB0∙\\xC2\\xB7√№\\xC2\\xA4■" +
                      no_break_space)},
+      // And two control bytes, 20 and 21, as the signs ¶ and §.
+      {"control_bytes_shown_latin1_signs_escaped", WithOutputs("1 1", "\x13\x14\x15\x16 1"),
+       kCmsFiles, 0, "0.0\n", NotARealLines("‼\\xC2\\xB6\\xC2\\xA7▬")},
       {"invalid_utf8_shown_byte_by_byte", WithOutputs("1 1", "\xC3\x28\xE2\x82\xF0\x9F 1"),
        kCmsFiles, 0, "0.0\n", NotARealLines(Cp866ToUtf8("\xC3\x28\xE2\x82\xF0\x9F"))},
       {"percent_signs_as_they_are", WithOutputs("1 1", "%s%d%n%% 1"), kCmsFiles, 0, "0.0\n",
@@ -308,6 +315,93 @@ TEST(CmsTask, JudgesEveryTestAsCmsDoes) {
   directory.Write(WithOutputs("12.5 km", "12.5 3.75"));
   const ProcessRun run = RunInCmsSandbox(checker, directory.path(), kCmsFiles);
   EXPECT_EQ(Summary(ReadAsCms(run)), "failed: exit status 1");
+}
+
+// How CMS scores the task, as its italy_yaml loader reads task.yaml: without score_type, the score
+// type Sum, each test worth total_value (100 by default) divided by n_input; with score_type Sum,
+// each worth score_type_parameters; with GroupMin, score_type_parameters' groups of [points, count
+// of tests], in test order.
+struct TaskScoring {
+  std::string type;
+  double test_points = 0;                      // Sum
+  std::vector<std::pair<double, int>> groups;  // GroupMin
+};
+
+// The numbers of a flow sequence such as [[0, 1], [8, 1]] after "key: ", in order; it may span
+// lines.
+std::vector<double> YamlFlowNumbers(const std::string& yaml, const std::string& key) {
+  std::vector<double> numbers;
+  const std::size_t start = ("\n" + yaml).find("\n" + key + ": [");
+  if (start == std::string::npos) return numbers;
+  int depth = 0;
+  for (std::size_t at = start + key.size() + 2; at < yaml.size(); ++at) {
+    const char c = yaml[at];
+    if (c == '[') ++depth;
+    if (c == ']' && --depth == 0) break;
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      std::size_t length = 0;
+      numbers.push_back(std::stod(yaml.substr(at), &length));
+      at += length - 1;
+    }
+  }
+  return numbers;
+}
+
+TaskScoring ScoringOf(const std::string& yaml, int test_count) {
+  TaskScoring scoring;
+  scoring.type = YamlValue(yaml, "score_type");
+  if (scoring.type.empty()) {
+    const std::string total = YamlValue(yaml, "total_value");
+    scoring.type = "Sum";
+    scoring.test_points = (total.empty() ? 100.0 : std::stod(total)) / test_count;
+  } else if (scoring.type == "Sum") {
+    scoring.test_points = std::stod(YamlValue(yaml, "score_type_parameters"));
+  }
+  const std::vector<double> numbers = YamlFlowNumbers(yaml, "score_type_parameters");
+  for (std::size_t i = 0; scoring.type == "GroupMin" && i + 1 < numbers.size(); i += 2) {
+    scoring.groups.emplace_back(numbers[i], static_cast<int>(numbers[i + 1]));
+  }
+  return scoring;
+}
+
+// The submission's score as CMS adds it up in double arithmetic, from the tests' outcomes.
+double CmsScore(const TaskScoring& scoring, const std::vector<double>& outcomes) {
+  double score = 0;
+  if (scoring.type == "Sum") {
+    for (const double outcome : outcomes) score += outcome * scoring.test_points;
+  }
+  std::size_t first = 0;
+  for (const auto& [points, count] : scoring.groups) {
+    const auto group = outcomes.begin() + static_cast<std::ptrdiff_t>(first);
+    score += *std::min_element(group, group + count) * points;
+    first += static_cast<std::size_t>(count);
+  }
+  return score;
+}
+
+// Every submission's score is a whole number, whichever tests it passes, and all of them make
+// exactly 100: 100 / 15 per test would make 100.00000000000001.
+TEST(CmsTask, ScoresAreExactAsCmsAddsThem) {
+  if (kTaskDirectory.empty()) GTEST_SKIP() << "the build makes the CMS task for Linux only";
+  const int count = TestCount();
+  ASSERT_LE(count, 20) << "too many tests to try every set of them";
+  const TaskScoring scoring = ScoringOf(FileText(kTaskDirectory + "/task.yaml"), count);
+  ASSERT_TRUE(scoring.type == "Sum" || scoring.type == "GroupMin") << scoring.type;
+  int grouped = 0;
+  for (const auto& group : scoring.groups) grouped += group.second;
+  if (scoring.type == "GroupMin") {
+    ASSERT_EQ(grouped, count) << "every test in one group";
+  }
+
+  const double full = CmsScore(scoring, std::vector<double>(static_cast<std::size_t>(count), 1.0));
+  EXPECT_EQ(full, 100.0) << std::setprecision(17) << full;
+  for (unsigned passed = 0; passed < 1u << count; ++passed) {
+    std::vector<double> outcomes;
+    for (int test = 0; test < count; ++test) outcomes.push_back(passed >> test & 1u ? 1.0 : 0.0);
+    const double score = CmsScore(scoring, outcomes);
+    ASSERT_EQ(score, std::round(score))
+        << std::setprecision(17) << score << ", the tests passed (a bit each): " << passed;
+  }
 }
 
 TEST(CmsInformation, GivesTheCallFormEveryExitCodeAndTheVersion) {

@@ -51,6 +51,10 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
       {"cut_utf8_sequence_inside", "Лишн\xD1 x", 0, false},
       {"longer_than_any_message", "accepted", 1000000, false},
       {"other_xml", "<?xml version=\"1.0\"?><root/>", 0, false},
+      {"testlib_xml",
+       "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = "
+       "\"accepted\">ok</result>",
+       0, false},
       {"xml_unknown_outcome", kXmlHead + "partial\">x</result>", 0, false},
       {"xml_unescaped_quote", kXmlHead + "fail\">Вместо \"x\"</result>", 0, false},
       {"xml_unknown_entity", kXmlHead + "fail\">Вместо &nbsp;</result>", 0, false},
