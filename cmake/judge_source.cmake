@@ -1,6 +1,8 @@
 # Judge sources: a program as one self-contained C++17 file, for judges that build a reference
-# solution or a validator from a single file with their own compile line. They are written only by
-# the target judge-sources, never by a plain build:
+# solution or a validator from a single file with their own compile line; under an older standard
+# the compiler sees only one #error, which says to pass -std=c++17 and, for Hydro, which takes the
+# language from the file name, to name it NAME.cc.cc17o2. They are written only by the target
+# judge-sources, never by a plain build:
 #
 #   cmake --build <build dir> --target judge-sources      # writes <build dir>/judge/<NAME>
 #

@@ -14,8 +14,13 @@
 //   checker/scan/x86_64/sse2.cpp checker/scan/x86_64/ssse3.cpp checker/scan/x86_64/avx2.cpp
 // Do not edit it: change those sources and generate it again. It needs nothing but the C++
 // standard library and POSIX, and builds without warnings with g++ and clang++, C++17 or later:
-//   g++ -Wall -O2 -static checker-icpc.cpp
+//   g++ -Wall -O2 -std=c++17 -static checker-icpc.cpp
+// Under an older standard it stops at once, with one error that says how to build it.
 // The x86-64 variants are kept inside "#if defined(__x86_64__)" and left out elsewhere.
+
+#if __cplusplus < 201703L
+#error "checker-icpc.cpp needs C++17: compile it with -std=c++17 (on Hydro, name it checker-icpc.cc.cc17o2)"
+#else
 
 #define JUDGE_VERSION "1.0"
 
@@ -3812,3 +3817,5 @@ bool ProcessorRunsAvx2() {
 }
 
 #endif  // defined(__x86_64__)
+
+#endif  // __cplusplus < 201703L

@@ -6,7 +6,12 @@
 //   solver/standard_io.cpp solver/platform/posix/standard_io.cpp solver/main.cpp
 // Do not edit it: change those sources and generate it again. It needs nothing but the C++
 // standard library and POSIX, and builds without warnings with g++ and clang++, C++17 or later:
-//   g++ -Wall -O2 -static quadrect.cpp
+//   g++ -Wall -O2 -std=c++17 -static quadrect.cpp
+// Under an older standard it stops at once, with one error that says how to build it.
+
+#if __cplusplus < 201703L
+#error "quadrect.cpp needs C++17: compile it with -std=c++17 (on Hydro, name it quadrect.cc.cc17o2)"
+#else
 
 #define JUDGE_VERSION "1.0"
 
@@ -479,3 +484,5 @@ int main(int argc, char** argv) {
   solve();
   return 0;
 }
+
+#endif  // __cplusplus < 201703L
