@@ -123,7 +123,8 @@ std::string CommentMeaning(const Verdict& verdict, NulByte nul, Reader reader) {
     case Reason::kExtraOutput:
       return "extra information in the output file";
     case Reason::kMissingFile:
-      return reader == Reader::kJury ? "file " + name + " is missing" : "the output file is missing";
+      return reader == Reader::kJury ? "file " + name + " is missing"
+                                     : "the output file is missing";
     case Reason::kOpenError:
       return "error opening file " + name;
     case Reason::kCannotWriteResult:

@@ -362,7 +362,7 @@ std::vector<Row> Rows() {
        PresentationError(NotAReal("Апр\u00A0☺←[2J"))},
       // The screen shows a NUL as a blank; the other conventions' texts never do.
       {"nul_in_an_output_word",
-       OutputAndAnswer(std::string("1\0" "2 4", 5), "3 4"),
+       OutputAndAnswer(std::string("1\0002 4", 5), "3 4"),
        kThreeFiles,
        2,
        {},
@@ -818,11 +818,13 @@ std::string JuryDataIn(const std::string& text, const Row& row) {
     if (i != 1) names.push_back(a[i]);
   }
   for (const std::string& name : names) {
-    const bool plain = std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const bool plain =
+        std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     if (!plain && text.find(name) != std::string::npos) return "the name " + name;
     if (text.find("(" + name + ")") != std::string::npos) return "the name " + name;
     for (std::size_t i = 1; i < tokens.size(); ++i) {
-      const bool namesAFile = tokens[i - 1].rfind("file", 0) == 0 || tokens[i - 1].rfind("файл", 0) == 0;
+      const bool namesAFile =
+          tokens[i - 1].rfind("file", 0) == 0 || tokens[i - 1].rfind("файл", 0) == 0;
       if (namesAFile && tokens[i] == name) return "the name " + name;
     }
   }

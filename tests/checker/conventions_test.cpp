@@ -141,7 +141,7 @@ std::vector<ValidatorCase> ValidatorCases() {
          "PE Неверный формат вывода (wrong output format)\n" + kExtraOutputWithMeaning + "\n"}}},
       // A NUL in a word, which a code page 866 screen shows as a blank, never reads as one.
       {"nul_in_a_word_is_no_blank",
-       {{"in", ""}, {"out", std::string("1\0" "2 4", 5)}, {"ans", "3 4"}},
+       {{"in", ""}, {"out", std::string("1\0002 4", 5)}, {"ans", "3 4"}},
        {"in", "ans", "feedback/"},
        43,
        {{"judgemessage.txt", kNulWordLines},
@@ -311,7 +311,8 @@ const std::string kTestlibUsage =
     "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n";
 
 std::vector<TestlibCase> TestlibCases() {
-  const std::string wrongInWords = "Error in distance (the distance is off by more than the tolerance)";
+  const std::string wrongInWords =
+      "Error in distance (the distance is off by more than the tolerance)";
   const std::string wrong = wrongInWords + ": " + OnOneLine(kWrongDistanceValues);
   const Files wrongFiles = {{"in", ""}, {"out", "12.52 3"}, {"ans", "12.5 3"}};
   return {
@@ -341,7 +342,7 @@ std::vector<TestlibCase> TestlibCases() {
        "wrong output format " + kExtraOutputWithMeaning + "\n",
        kXmlStart + "presentation-error\">" + kExtraOutputWithMeaning + "</result>"},
       {"nul_in_a_word_is_no_blank",
-       {{"in", ""}, {"out", std::string("1\0" "2 4", 5)}, {"ans", "3 4"}},
+       {{"in", ""}, {"out", std::string("1\0002 4", 5)}, {"ans", "3 4"}},
        {"in", "out", "ans", "res", "-appes"},
        2,
        "wrong output format " + kNulWordComment + "\n",
