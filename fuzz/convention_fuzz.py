@@ -5,13 +5,15 @@ All three take their names whole (a name may hold blanks), judge the three files
 checker does (checker_model), and differ only in their call forms and their reports:
 - checker-icpc takes the input, the answer and a feedback folder, the contestant's output on
   standard input; it exits 42 (accepted), 43 (a wrong answer or a presentation error) or 1 (a
-  failure of the check), writes nothing into the feedback folder but judgemessage.txt after a
-  verdict and judgeerror.txt after a failure (UTF-8 lines, each ending in a line feed), and never
-  through a link there into a jury file. A slip in the parameters is reported on standard error
-  with nothing written anywhere; a message that cannot be written goes to standard error, and a
-  message file that could not be written is not left behind.
+  failure of the check), writes nothing into the feedback folder but judgemessage.txt and
+  teammessage.txt after a verdict (the team's the jury's without the values behind a wrong
+  answer) and judgeerror.txt alone after a failure (UTF-8 lines, each ending in a line feed), and
+  never through a link there into a jury file. A slip in the parameters is reported on standard
+  error with nothing written anywhere; a message that cannot be written goes to standard error,
+  and a message file that could not be written is not left behind.
 - checker-testlib takes the input, the output, the answer, and a result file with -appes for XML;
-  it exits 0, 1, 2 or 3, says the verdict in one line on standard error, and writes the message
+  it exits 0, 1, 2 or 3, says the verdict in one line on standard error in the contestant's
+  words (no values, no file name, nothing of a failure's reason), and writes the whole message
   (plain, on one line) or its XML into the result file, which it never writes, empties or removes
   when it is a checked file, has more than one link, or holds other data than its own results.
 - checker-cms takes the input, the correct output and the contestant's output, and a task type;
@@ -378,7 +380,7 @@ def caught_signals(pid):
 
 # ---- checker-icpc -------------------------------------------------------------------------------
 
-MESSAGE, ERROR = b"judgemessage.txt", b"judgeerror.txt"
+MESSAGE, ERROR, TEAM = b"judgemessage.txt", b"judgeerror.txt", b"teammessage.txt"
 CLOSED_INPUT_TEXT = "standard input, the contestant's output, is closed\n"
 # How the contestant's output comes.
 PIPED, FROM_FILE, CLOSED, FROM_FOLDER = "piped", "from a file", "closed", "from a folder"
@@ -426,15 +428,16 @@ class IcpcCase(ConventionCase):
             # A message file that leads to a jury file, or to where a missing one would be.
             steps.append(("directory", name))
             target = self.names[rng.choice(["input", "answer"])]
-            steps.append(("symbolic link", name + b"/" + rng.choice([MESSAGE, ERROR]), target))
+            steps.append(("symbolic link", name + b"/" + rng.choice([MESSAGE, ERROR, TEAM]),
+                          target))
             return name
         if kind < 0.75:
-            steps.append(("directory", name + b"/" + rng.choice([MESSAGE, ERROR])))
+            steps.append(("directory", name + b"/" + rng.choice([MESSAGE, ERROR, TEAM])))
             return name
         if kind < 0.8:
             # The work folder itself, with a jury file named as a message file.
             role = rng.choice(["input", "answer"])
-            self.names[role] = rng.choice([MESSAGE, ERROR])
+            self.names[role] = rng.choice([MESSAGE, ERROR, TEAM])
             return rng.choice([b".", b"./"])
         if kind < 0.85:
             return rng.choice([b"nowhere", b"nowhere/", b"nowhere/fb"])
@@ -477,7 +480,7 @@ class IcpcCase(ConventionCase):
         feedback = os.path.join(work, names[2]) if len(names) >= 3 else None
         # Each message file: its key in a snapshot, whether this run may write it.
         self.places = {}
-        for message in (MESSAGE, ERROR):
+        for message in (MESSAGE, ERROR, TEAM):
             if feedback is None or not names[2]:
                 continue
             path = os.path.join(feedback, message)
@@ -527,12 +530,12 @@ class IcpcCase(ConventionCase):
         if self.slip or self.post_check_failure():
             return {1}
         codes = self.exit_of(self.verdict)
-        return codes if self.can_write(MESSAGE) else {1}
+        return codes if self.can_write(MESSAGE) and self.can_write(TEAM) else {1}
 
     def report_findings(self, run, work_directory, interrupted):
         contents = {message: read_file(os.path.join(self.work, key))
                     for message, (key, free) in self.places.items() if free}
-        message, error = contents.get(MESSAGE), contents.get(ERROR)
+        message, error, team = contents.get(MESSAGE), contents.get(ERROR), contents.get(TEAM)
         findings = []
         for name, text in contents.items():
             if text and (problem := text_problem(text)):
@@ -551,11 +554,14 @@ class IcpcCase(ConventionCase):
             if error is not None:
                 findings.append(Finding("feedback", "judgeerror.txt after a verdict"))
             findings.extend(self.message_findings(message or b""))
+            findings.extend(self.team_findings(message or b"", team))
             return findings
         if run.exit_code != 1:
             return findings
         if message is not None:
             findings.append(Finding("feedback", f"judgemessage.txt after a failure: {message!r}"))
+        if team is not None:
+            findings.append(Finding("feedback", f"teammessage.txt after a failure: {team!r}"))
         if self.slip:
             if error is not None or not stderr:
                 findings.append(Finding("feedback", "a slip in the parameters not reported on "
@@ -587,6 +593,14 @@ class IcpcCase(ConventionCase):
             return []  # told by the form's checks
         return self.verdict_lines_findings(lines[:-1])
 
+    def team_findings(self, message, team):
+        """The team's message is the jury's without the values behind a wrong answer: its verdict
+        line and its comment line."""
+        expected = b"".join(line + b"\n" for line in message.split(b"\n")[:2] if line)
+        if team != expected:
+            return [Finding("team-message", f"expected {expected!r}, found {team!r}")]
+        return []
+
 
 # ---- checker-testlib ----------------------------------------------------------------------------
 
@@ -595,6 +609,8 @@ OUTCOMES = {0: "accepted", 1: "wrong-answer", 2: "presentation-error", 3: "fail"
 XML_HEAD = '<?xml version="1.0" encoding="utf-8"?><result outcome = "'
 TESTLIB_USAGE = b"FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n"
 CANNOT_WRITE = "Невозможно создать файл с результатом проверки "
+FAILURE_LINE = "failure of the check"
+MISSING_LINE = model.TEXTS["missing"] + "(the output file is missing)"
 MESSAGE_STARTS = ["accepted", "wrong answer", "wrong output format", "failure of the check",
                   *(text for key, text in model.TEXTS.items() if key != "real expected"),
                   "Чтение после конца файла", "Ошибка чтения файла",
@@ -805,15 +821,36 @@ class TestlibCase(ConventionCase):
                 b"\n" in stderr[:-1] or text_problem(stderr[:-1]):
             return findings + [Finding("standard-error", f"not one line of safe text after "
                                                          f"{word!r}: {stderr!r}")]
-        message = stderr[len(word) + 1:-1].decode()
-        if self.place == OTHER_DATA and not message.startswith(CANNOT_WRITE):
+        line = stderr[len(word) + 1:-1].decode()
+        if self.place == OTHER_DATA and line != FAILURE_LINE:
             findings.append(Finding("standard-error", f"other data refused otherwise: {stderr!r}"))
-        if self.place in (FREE, EARLIER, NONE) and not self.limits:
-            findings.extend(self.message_findings(message))
+        if not self.limits:
+            findings.extend(self.contestant_line_findings(run.exit_code, line))
         if self.place in (FREE, EARLIER) and run.exit_code in (0, 1, 2, 3) and \
                 not self.limits:
-            findings.extend(self.result_form_findings(run.exit_code, message))
+            form_findings, message = self.result_form_findings(run.exit_code)
+            findings.extend(form_findings)
+            if message is not None:
+                findings.extend(self.message_findings(message))
         return findings
+
+    def contestant_line_findings(self, exit_code, line):
+        """Standard error, which contestants may be shown: the verdict in words, without the
+        values behind a wrong answer, a file name or the reason of a failure."""
+        verdict = self.verdict
+        if exit_code == self.FAILURE:
+            expected = FAILURE_LINE
+        elif verdict is None or self.EXIT_CODES[verdict.code] != exit_code:
+            return []
+        else:
+            expected = MISSING_LINE if verdict.reason == "missing" else {
+                model.OK: "accepted",
+                model.WRONG_ANSWER: QUANTITY_MEANINGS.get(verdict.reason)}.get(verdict.code)
+        if expected is None:
+            problem = comment_problem(line, self.told_verdict())
+            return [Finding("contestant-line", problem)] if problem else []
+        return [] if line == expected else [
+            Finding("contestant-line", f"expected {expected!r}, found {line!r}")]
 
     def message_findings(self, message):
         verdict = self.verdict
@@ -830,24 +867,25 @@ class TestlibCase(ConventionCase):
         problem = comment_problem(message, self.told_verdict())
         return [Finding("message-reason", problem)] if problem else []
 
-    def result_form_findings(self, exit_code, message):
+    def result_form_findings(self, exit_code):
+        """What is wrong with the result file's form, and the message it holds (None where it
+        cannot be read)."""
         left = read_file(self.result_path)
         if left is None:
-            return [Finding("result-file", f"exit code {exit_code} and no result file")]
+            return [Finding("result-file", f"exit code {exit_code} and no result file")], None
         if not self.appes:
-            return [] if left == message.encode() else [
-                Finding("result-file", f"expected the message {message!r}, found {left!r}")]
+            if text_problem(left) or b"\n" in left or b"\r" in left:
+                return [Finding("result-file", f"not one line of safe text: {left!r}")], None
+            return [], left.decode()
         try:
             root = ElementTree.fromstring(left)
         except ElementTree.ParseError as error:
-            return [Finding("result-xml", f"not XML ({error}): {left!r}")]
+            return [Finding("result-xml", f"not XML ({error}): {left!r}")], None
         if not left.startswith(XML_HEAD.encode()) or b"\n" in left or b"\r" in left:
-            return [Finding("result-xml", f"not the one line of XML: {left!r}")]
-        if root.tag != "result" or root.attrib != {"outcome": OUTCOMES[exit_code]} or \
-                (root.text or "") != message or len(root):
-            return [Finding("result-xml", f"exit code {exit_code}, message {message!r}: "
-                                          f"{left!r}")]
-        return []
+            return [Finding("result-xml", f"not the one line of XML: {left!r}")], None
+        if root.tag != "result" or root.attrib != {"outcome": OUTCOMES[exit_code]} or len(root):
+            return [Finding("result-xml", f"exit code {exit_code}: {left!r}")], None
+        return [], root.text or ""
 
     def result_findings(self, run, interrupted):
         """After the run no earlier verdict may be read from the result file: it is this run's,

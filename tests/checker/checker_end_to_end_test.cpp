@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -357,6 +360,13 @@ std::vector<Row> Rows() {
        2,
        {},
        PresentationError(NotAReal("Апр\u00A0☺←[2J"))},
+      // The screen shows a NUL as a blank; the other conventions' texts never do.
+      {"nul_in_an_output_word",
+       OutputAndAnswer(std::string("1\0002 4", 5), "3 4"),
+       kThreeFiles,
+       2,
+       {},
+       PresentationError(NotAReal("1 2"))},
       {"answer_not_a_real_into_result_file_fails",
        OutputAndAnswer("3 4", "x 4"),
        kWithResult,
@@ -747,6 +757,95 @@ bool CarriesOver(const Row& row, const ConventionCodes& convention) {
          !((&convention == &kIcpc || &convention == &kCms) && decided_by_result_file);
 }
 
+// The words of a row's file, as the checker reads them: up to a byte 26, split at separators.
+std::vector<std::string> WordsOf(const Files& files, const std::string& name) {
+  std::vector<std::string> words;
+  for (const auto& [file, contents] : files) {
+    if (file != name) continue;
+    std::string word;
+    for (const char c : contents.substr(0, contents.find('\x1A')) + " ") {
+      if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+        word += c;
+      } else if (!word.empty()) {
+        words.push_back(word);
+        word.clear();
+      }
+    }
+  }
+  return words;
+}
+
+// A text's tokens: what lies between blanks, line ends, parentheses, quotes, colons and
+// semicolons.
+std::vector<std::string> Tokens(const std::string& text) {
+  std::vector<std::string> tokens(1);
+  for (const char c : text) {
+    if (std::string_view(" \t\r\n()\":;").find(c) == std::string_view::npos) {
+      tokens.back() += c;
+    } else if (!tokens.back().empty()) {
+      tokens.emplace_back();
+    }
+  }
+  return tokens;
+}
+
+bool IsNumber(const std::string& token) {
+  static const std::regex kNumber("[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)?");
+  return std::regex_match(token, kNumber);
+}
+
+bool Contains(const std::vector<std::string>& words, const std::string& word) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// What a text that a contestant may be shown holds of the jury's, derived from the row: a word
+// of the input or the answer, or a number (a value, a difference), that is no word of the
+// output; a jury file's name where a text names a file (in parentheses, or after "file"), or
+// anywhere for a name that is not a plain word such as "in" of the English texts. Empty when
+// there is nothing.
+std::string JuryDataIn(const std::string& text, const Row& row) {
+  const std::vector<std::string>& a = row.arguments;
+  const std::vector<std::string> output = WordsOf(row.files, a[1]);
+  std::vector<std::string> jury = WordsOf(row.files, a[0]);
+  for (const std::string& word : WordsOf(row.files, a[2])) jury.push_back(word);
+  const std::vector<std::string> tokens = Tokens(text);
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (Contains(output, tokens[i])) continue;
+    if (Contains(jury, tokens[i]) || IsNumber(tokens[i])) return "the jury's word " + tokens[i];
+  }
+  std::vector<std::string> names = {"feedback"};
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (i != 1) names.push_back(a[i]);
+  }
+  for (const std::string& name : names) {
+    const bool plain =
+        std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!plain && text.find(name) != std::string::npos) return "the name " + name;
+    if (text.find("(" + name + ")") != std::string::npos) return "the name " + name;
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+      const bool namesAFile =
+          tokens[i - 1].rfind("file", 0) == 0 || tokens[i - 1].rfind("файл", 0) == 0;
+      if (namesAFile && tokens[i] == name) return "the name " + name;
+    }
+  }
+  return {};
+}
+
+// What the contestant may be shown, the team message of the validator and standard error of
+// checker-testlib, holds nothing of the jury's; the validator writes a team message for every
+// verdict and none after a failure of the check.
+void ExpectNothingOfTheJury(const Row& row, const ConventionCodes& convention, Verdict verdict,
+                            const TemporaryDirectory& directory, const ProcessRun& run) {
+  if (&convention == &kIcpc) {
+    std::string team;
+    EXPECT_EQ(directory.Read("feedback/teammessage.txt", team), verdict != Verdict::kFailure)
+        << "teammessage.txt";
+    EXPECT_EQ(JuryDataIn(team, row), "") << "teammessage.txt: " << team;
+  } else if (&convention == &kTestlib) {
+    EXPECT_EQ(JuryDataIn(run.standard_error, row), "") << "standard error: " << run.standard_error;
+  }
+}
+
 int ExpectedExitCode(const ConventionCodes& convention, Verdict verdict) {
   return convention.exit_codes[static_cast<std::size_t>(verdict)];
 }
@@ -783,6 +882,7 @@ TEST_P(CheckerRun, InEveryConvention) {
             : RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH),
                          directory.path(), a, "");
     EXPECT_EQ(run.exit_code, ExpectedExitCode(*convention, *expected)) << convention->name;
+    ExpectNothingOfTheJury(row, *convention, *expected, directory, run);
     if (convention == &kCms) {
       EXPECT_EQ(Summary(ReadAsCms(run)), kCmsSummaries[static_cast<std::size_t>(*expected)]);
     } else {

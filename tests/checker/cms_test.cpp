@@ -111,9 +111,10 @@ std::vector<CmsCase> CmsCases() {
        "0.0\n", PresentationErrorLines(kExtraOutput + " (extra information in the output file)")},
 
       // Words that CMS would refuse as they are, and names that it would.
+      // A NUL, which the screen shows as a blank, is a byte CMS refuses: it never reads as one.
       {"control_bytes_as_the_screen_shows_them",
        WithOutputs("1 1", std::string("\x01\x02\x1B[2J\x7F", 7) + std::string(1, '\0') + " 1"),
-       kCmsFiles, 0, "0.0\n", NotARealLines("☺☻←[2J⌂ ")},
+       kCmsFiles, 0, "0.0\n", NotARealLines("☺☻←[2J⌂\\x00")},
       // Code page 866 shows four bytes as signs of the Latin-1 range, which CMS refuses.
       {"high_bytes_shown_latin1_signs_escaped",
        WithOutputs("1 1", Bytes(0x80, 0xFF) + " 1"), kCmsFiles, 0, "0.0\n",

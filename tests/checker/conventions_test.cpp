@@ -26,6 +26,10 @@ const std::string kWrongDistanceValues =
     "difference: 0.0200000000000000004163, more than the tolerance 0.0199999999999999999996";
 const std::string kExtraOutputWithMeaning =
     kExtraOutput + " (extra information in the output file)";
+const std::string kNulWordComment =
+    NotAReal("1\\x002") + " (a real number was expected instead of \"1\\x002\")";
+const std::string kNulWordLines =
+    "PE Неверный формат вывода (wrong output format)\n" + kNulWordComment + "\n";
 const std::string kAnswerNotAReal =
     NotAReal("x") + " (ans) (a real number was expected instead of \"x\" (ans))";
 
@@ -93,6 +97,9 @@ void PrintTo(const ValidatorCase& c, std::ostream* out) {
 }
 
 const Files kAcceptedFiles = {{"in", ""}, {"out", "3 4\n"}, {"ans", "3 4\n"}};
+// The jury's message and the team's are the same where there is nothing behind the verdict.
+const std::map<std::string, std::string> kAcceptedFeedback = {
+    {"judgemessage.txt", "ok (accepted)\n"}, {"teammessage.txt", "ok (accepted)\n"}};
 const std::string kNotThreeFiles =
     "the input, the judge answer and the feedback directory must be three different files\n";
 
@@ -102,17 +109,17 @@ std::vector<ValidatorCase> ValidatorCases() {
        kAcceptedFiles,
        {"in", "ans", "feedback/"},
        42,
-       {{"judgemessage.txt", "ok (accepted)\n"}}},
+       kAcceptedFeedback},
       {"feedback_directory_without_slash",
        kAcceptedFiles,
        {"in", "ans", "feedback"},
        42,
-       {{"judgemessage.txt", "ok (accepted)\n"}}},
+       kAcceptedFeedback},
       {"names_with_blanks",
        {{"the input", ""}, {"out", "3 4"}, {"the answer", "3 4"}},
        {"the input", "the answer", "feedback"},
        42,
-       {{"judgemessage.txt", "ok (accepted)\n"}}},
+       kAcceptedFeedback},
       {"wrong_answer_with_its_values",
        {{"in", ""}, {"out", "12.52 3"}, {"ans", "12.5 3"}},
        {"in", "ans", "feedback/"},
@@ -120,13 +127,25 @@ std::vector<ValidatorCase> ValidatorCases() {
        {{"judgemessage.txt",
          "WA Неверный ответ (wrong answer)\n"
          "Error in distance (the distance is off by more than the tolerance)\n" +
-             kWrongDistanceValues + "\n"}}},
+             kWrongDistanceValues + "\n"},
+        {"teammessage.txt",
+         "WA Неверный ответ (wrong answer)\n"
+         "Error in distance (the distance is off by more than the tolerance)\n"}}},
       {"presentation_error",
        {{"in", ""}, {"out", "3 4 x"}, {"ans", "3 4"}},
        {"in", "ans", "feedback/"},
        43,
        {{"judgemessage.txt",
+         "PE Неверный формат вывода (wrong output format)\n" + kExtraOutputWithMeaning + "\n"},
+        {"teammessage.txt",
          "PE Неверный формат вывода (wrong output format)\n" + kExtraOutputWithMeaning + "\n"}}},
+      // A NUL in a word, which a code page 866 screen shows as a blank, never reads as one.
+      {"nul_in_a_word_is_no_blank",
+       {{"in", ""}, {"out", std::string("1\0002 4", 5)}, {"ans", "3 4"}},
+       {"in", "ans", "feedback/"},
+       43,
+       {{"judgemessage.txt", kNulWordLines},
+        {"teammessage.txt", kNulWordLines}}},
       {"bad_answer_is_a_judge_error",
        {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}},
        {"in", "ans", "feedback/"},
@@ -161,7 +180,7 @@ std::vector<ValidatorCase> ValidatorCases() {
        kAcceptedFiles,
        {"--", "in", "ans", "feedback"},
        42,
-       {{"judgemessage.txt", "ok (accepted)\n"}}},
+       kAcceptedFeedback},
       // Nothing is written anywhere after a slip in the parameters: the reason is on standard
       // error only.
       {"leading_option",
@@ -231,6 +250,15 @@ std::vector<ValidatorCase> ValidatorCases() {
         {"judgeerror.txt", "cannot write feedback/judgemessage.txt\n"}},
        "",
        {{"feedback/judgemessage.txt", "../ans"}}},
+      // Nor does the team's message; the jury's, written before it, goes again with the verdict.
+      {"team_message_file_a_link_to_the_answer",
+       kAcceptedFiles,
+       {"in", "ans", "feedback"},
+       1,
+       {{"teammessage.txt", "3 4\n"},
+        {"judgeerror.txt", "cannot write feedback/teammessage.txt\n"}},
+       "",
+       {{"feedback/teammessage.txt", "../ans"}}},
   };
 }
 
@@ -277,12 +305,15 @@ void PrintTo(const TestlibCase& c, std::ostream* out) {
 const std::string kXmlStart = "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome = \"";
 // A name longer than a file name may be, which the messages quote whole.
 const std::string kLongName(300, 'o');
+// Standard error, which contestants may be shown, holds nothing of a failure's reason.
+const std::string kTestlibFailure = "FAIL failure of the check\n";
 const std::string kTestlibUsage =
     "FAIL usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]\n";
 
 std::vector<TestlibCase> TestlibCases() {
-  const std::string wrong = "Error in distance (the distance is off by more than the tolerance): " +
-                            OnOneLine(kWrongDistanceValues);
+  const std::string wrongInWords =
+      "Error in distance (the distance is off by more than the tolerance)";
+  const std::string wrong = wrongInWords + ": " + OnOneLine(kWrongDistanceValues);
   const Files wrongFiles = {{"in", ""}, {"out", "12.52 3"}, {"ans", "12.5 3"}};
   return {
       {"accepted", kAcceptedFiles, {"in", "out", "ans"}, 0, "ok accepted\n", {}},
@@ -296,13 +327,13 @@ std::vector<TestlibCase> TestlibCases() {
        wrongFiles,
        {"in", "out", "ans"},
        1,
-       "wrong answer " + wrong + "\n",
+       "wrong answer " + wrongInWords + "\n",
        {}},
       {"wrong_answer_into_the_result_file",
        wrongFiles,
        {"in", "out", "ans", "res"},
        1,
-       "wrong answer " + wrong + "\n",
+       "wrong answer " + wrongInWords + "\n",
        wrong},
       {"presentation_error_as_xml",
        {{"in", ""}, {"out", "3 4 x"}, {"ans", "3 4"}},
@@ -310,6 +341,13 @@ std::vector<TestlibCase> TestlibCases() {
        2,
        "wrong output format " + kExtraOutputWithMeaning + "\n",
        kXmlStart + "presentation-error\">" + kExtraOutputWithMeaning + "</result>"},
+      {"nul_in_a_word_is_no_blank",
+       {{"in", ""}, {"out", std::string("1\0002 4", 5)}, {"ans", "3 4"}},
+       {"in", "out", "ans", "res", "-appes"},
+       2,
+       "wrong output format " + kNulWordComment + "\n",
+       kXmlStart + "presentation-error\">Вместо &quot;1\\x002&quot; ожидалось вещественное "
+                   "число (a real number was expected instead of &quot;1\\x002&quot;)</result>"},
       {"accepted_as_xml_in_capitals",
        kAcceptedFiles,
        {"in", "out", "ans", "res", "-APPES"},
@@ -320,7 +358,7 @@ std::vector<TestlibCase> TestlibCases() {
        {{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}},
        {"in", "out", "ans", "res", "-appes"},
        3,
-       "FAIL " + kAnswerNotAReal + "\n",
+       kTestlibFailure,
        kXmlStart +
            "fail\">Вместо &quot;x&quot; ожидалось вещественное число (ans) (a real number was "
            "expected instead of &quot;x&quot; (ans))</result>"},
@@ -335,13 +373,13 @@ std::vector<TestlibCase> TestlibCases() {
        kAcceptedFiles,
        {"in", "", "ans"},
        2,
-       "wrong output format " + kMissingFile + " (file  is missing)\n",
+       "wrong output format Отсутствует файл (the output file is missing)\n",
        {}},
       {"result_file_that_is_the_answer_stays",
        {{"in", ""}, {"out", "3 4"}, {"res", "3 4"}},
        {"in", "out", "res", "res"},
        3,
-       "FAIL " + kCannotWriteResult + "res (cannot create the result file res)\n",
+       kTestlibFailure,
        "3 4"},
       {"unknown_fifth_parameter",
        kAcceptedFiles,
@@ -388,26 +426,26 @@ std::vector<TestlibCase> TestlibCases() {
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", "12.5 3.75\n"}},
        {"in", "out", "ans", "res"},
        3,
-       "FAIL " + kCannotWriteResult + "res (cannot create the result file res)\n",
+       kTestlibFailure,
        "12.5 3.75\n"},
       {"result_file_with_jury_data_stays_with_appes",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", "3 4"}},
        {"in", "out", "ans", "res", "-appes"},
        3,
-       "FAIL " + kCannotWriteResult + "res (cannot create the result file res)\n",
+       kTestlibFailure,
        "3 4"},
       {"name_typed_twice_leaves_the_answer",
        kAcceptedFiles,
        {"in", "out", "out", "ans"},
        3,
-       "FAIL " + kCannotWriteResult + "ans (cannot create the result file ans)\n",
+       kTestlibFailure,
        {}},
       // Only a missing output is the contestant's: a name that cannot be opened fails the check.
       {"output_name_too_long",
        kAcceptedFiles,
        {"in", kLongName, "ans", "res"},
        3,
-       "FAIL " + kOpenError + kLongName + " (error opening file " + kLongName + ")\n",
+       kTestlibFailure,
        kOpenError + kLongName + " (error opening file " + kLongName + ")"},
       {"earlier_message_is_replaced",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", wrong}},

@@ -134,13 +134,13 @@ CheckedFiles NameComparatorFiles() {
 // CMS has no presentation error: it is a wrong answer to the contestant, and the administrators'
 // lines tell the two apart. The contestant sees only CMS's own translated message.
 [[noreturn]] void ReportComparatorVerdict(const Verdict& verdict) {
-  if (verdict.code == rcFail) EndWithFailure(CommentWithMeaning(verdict));
+  if (verdict.code == rcFail) EndWithFailure(CommentWithMeaning(verdict, NulByte::kKept));
   const bool accepted = verdict.code == rcOk;
   if (!WriteStandardOutput(accepted ? "1.0\n" : "0.0\n")) {
     EndWithFailure("checker-cms: cannot write the outcome to standard output");
   }
   WriteStandardError(std::string(accepted ? "translate:success\n" : "translate:wrong\n") +
-                     AdminLines(VerdictLines(verdict)));
+                     AdminLines(VerdictLines(verdict, NulByte::kKept)));
   EndProcess(0);
 }
 

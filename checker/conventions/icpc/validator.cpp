@@ -46,7 +46,9 @@ constexpr std::string_view kHelp =
     "The checker as an output validator of the problem package format (problemtools, DOMjudge):\n"
     "judges the contestant's output, on standard input, against the judge answer: the distance\n"
     "and the time in it must each lie within 0.02 of the answer's. The reasons go into the\n"
-    "feedback directory: judgemessage.txt, or judgeerror.txt after a failure of the check.\n"
+    "feedback directory: judgemessage.txt for the jury, with the values behind a wrong answer,\n"
+    "and teammessage.txt for the contestant, the verdict and its reason without the answer's\n"
+    "values or any file name; after a failure of the check judgeerror.txt alone.\n"
     "The files may be read-only. No flags are defined: any flag is a failure of the check.\n"
     "\n"
     "Refused with the reason on standard error, nothing written: a first parameter that begins\n"
@@ -114,10 +116,21 @@ void CheckNamedValidatorFiles() {
   }
 }
 
+[[noreturn]] void EndAsUnwritable(std::string_view name) {
+  EndWithJudgeError("cannot write " + NameInUtf8(FeedbackFile(name)) + "\n");
+}
+
+// The jury's message holds everything; the team's, which judges show the contestant, only what
+// the contestant may see. A failure of the check is the jury's alone and gets no team message.
+// Both messages are written or neither: a judge error leaves no verdict behind.
 [[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
   if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict))) {
-    EndWithJudgeError("cannot write " + NameInUtf8(FeedbackFile("judgemessage.txt")) + "\n");
+    EndAsUnwritable("judgemessage.txt");
+  }
+  if (!WriteFeedback("teammessage.txt", ContestantLines(verdict))) {
+    DiscardResultFile(FeedbackFile("judgemessage.txt"));
+    EndAsUnwritable("teammessage.txt");
   }
   EndProcess(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }

@@ -38,8 +38,10 @@ std::string ResultFileText(const Outcome& outcome, const std::string& message) {
   return appes ? ResultXml(outcome, message) : message;
 }
 
-[[noreturn]] void End(const Outcome& outcome, const std::string& message) {
-  WriteStandardError(std::string(outcome.word) + " " + message + "\n");
+// Standard error is shown to contestants by some judges: it gets the contestant's words, never
+// the jury's data.
+[[noreturn]] void End(const Outcome& outcome, const Verdict& verdict) {
+  WriteStandardError(std::string(outcome.word) + " " + ContestantLine(verdict) + "\n");
   EndProcess(outcome.exitCode);
 }
 
@@ -49,9 +51,10 @@ constexpr std::string_view kHelp =
     "\n"
     "The checker in the convention of testlib-style judges: judges the contestant's output file\n"
     "against the answer file: the distance and the time in it must each lie within 0.02 of the\n"
-    "answer's. The verdict is the exit code and a line on standard error; a result file, when\n"
-    "named, gets the message, or with -appes (or -APPES) the verdict as XML. The files may be\n"
-    "read-only.\n"
+    "answer's. The verdict is the exit code and a line on standard error, in words that a\n"
+    "contestant may see: no value of the answer, no file name, no reason of a failure of the\n"
+    "check. A result file, when named, gets the whole message with the values, or with -appes\n"
+    "(or -APPES) the verdict as XML. The files may be read-only.\n"
     "\n"
     "A first parameter that begins with - and names no file is the usage failure, with nothing\n"
     "opened or written; a first -- ends the options. The result file is left untouched, and the\n"
@@ -91,19 +94,19 @@ CheckedFiles NameTestlibFiles() {
   return {names[0], names[1], names[2], false, resultFileName, IsTestlibResult};
 }
 
+// The result file, which the judges that name one read for the jury, gets the whole message.
 [[noreturn]] void ReportTestlibVerdict(const Verdict& verdict) {
   const Outcome outcome = OutcomeOf(verdict.code);
-  const std::string message = VerdictLine(verdict);
   // A result file that cannot be written, or holds other data, stays as it is.
   if (resultFileName.IsEmpty() || verdict.reason == Reason::kCannotWriteResult) {
-    End(outcome, message);
+    End(outcome, verdict);
   }
-  if (!WriteResultFile(resultFileName, ResultFileText(outcome, message))) {
+  if (!WriteResultFile(resultFileName, ResultFileText(outcome, VerdictLine(verdict)))) {
     DiscardResultFile(resultFileName);
-    End(kFailure, CommentWithMeaning(Verdict{rcFail, Reason::kCannotWriteResult,
-                                             FileSubject{FileRole::kResult, resultFileName}}));
+    End(kFailure, Verdict{rcFail, Reason::kCannotWriteResult,
+                          FileSubject{FileRole::kResult, resultFileName}});
   }
-  End(outcome, message);
+  End(outcome, verdict);
 }
 
 }  // namespace

@@ -898,17 +898,33 @@ std::string NameInUtf8(std::string_view name);
 // The verdict text with its meaning: "WA Неверный ответ (wrong answer)".
 std::string VerdictTextWithMeaning(const Verdict& verdict);
 
+// How the texts write a NUL byte of a word, which a code page 866 screen shows as a blank and a
+// reader would take for one: as \x00, or as the character U+0000 itself for a convention whose
+// own escape writes it so (CMS's lines, which double a backslash).
+enum class NulByte : bool { kWrittenOut, kKept };
+
 // The comment with its meaning: "Отсутствует файл out (file out is missing)"; the caller's own
 // comment as it is, and nothing for an acceptance.
-std::string CommentWithMeaning(const Verdict& verdict);
+std::string CommentWithMeaning(const Verdict& verdict, NulByte nul = NulByte::kWrittenOut);
 
 // The verdict on lines of their own, each ended by a line feed: the verdict text, the comment
 // where there is one, and for a wrong answer the values behind it.
-std::string VerdictLines(const Verdict& verdict);
+std::string VerdictLines(const Verdict& verdict, NulByte nul = NulByte::kWrittenOut);
 
 // The same on one line, without the verdict text: the comment, or the meaning of the verdict
 // text where there is no comment, and the values behind a wrong answer.
 std::string VerdictLine(const Verdict& verdict);
+
+// What a contestant may be shown of the verdict: the same words, but never a value or word of the
+// answer, a file name, the values behind a wrong answer or the reason of a failure of the check,
+// which is the jury's. The contestant's own word that is not a number stays. The caller's own
+// comment (a usage text) stays as it is.
+//
+// On lines of their own, each ended by a line feed: the verdict text and the comment.
+std::string ContestantLines(const Verdict& verdict);
+
+// On one line, without the verdict text: the comment, or the meaning of the verdict text.
+std::string ContestantLine(const Verdict& verdict);
 
 // -------------------------------------------------------------------------------------------------
 // checker/cp866.h
@@ -2524,14 +2540,32 @@ std::string Utf8Screen(std::string_view cp866Text) {
   return std::string(cp866::ScreenUtf8Text(cp866Text).View());
 }
 
+// A word's bytes as a code page 866 screen shows them, but for a NUL, which it shows as a blank.
+std::string WordInUtf8(std::string_view word, NulByte nul) {
+  std::string text;
+  for (std::size_t at; (at = word.find('\0')) != std::string_view::npos;) {
+    text += Utf8Screen(word.substr(0, at));
+    text += nul == NulByte::kKept ? std::string(1, '\0') : std::string("\\x00");
+    word.remove_prefix(at + 1);
+  }
+  return text + Utf8Screen(word);
+}
+
+// Who reads a text: the jury is shown the names of files, a contestant none.
+enum class Reader : bool { kJury, kContestant };
+
 // The comment's pieces in UTF-8: the fixed texts and the words as a code page 866 screen shows
 // them, the names as the system's names read.
 struct Utf8Comment {
+  NulByte nul;
+  Reader reader;
   std::string text;
 
   void Fixed(std::string_view fixed) { text += Utf8Screen(fixed); }
-  void Name(std::string_view name) { text += NameInUtf8(name); }
-  void Word(std::string_view word) { text += Utf8Screen(word); }
+  void Name(std::string_view name) {
+    if (reader == Reader::kJury) text += NameInUtf8(name);
+  }
+  void Word(std::string_view word) { text += WordInUtf8(word, nul); }
 };
 
 std::string OnOneLine(std::string_view text) {
@@ -2599,7 +2633,7 @@ std::string MendedMeaning(const Verdict& verdict) {
   return "error reading " + FileCalled(file) + (directory ? ", which is a directory" : "");
 }
 
-std::string CommentMeaning(const Verdict& verdict) {
+std::string CommentMeaning(const Verdict& verdict, NulByte nul, Reader reader) {
   if (std::string mended = MendedMeaning(verdict); !mended.empty()) return mended;
   const std::string name = verdict.file ? NameInUtf8(verdict.file->name) : std::string();
   std::string meaning;
@@ -2615,7 +2649,8 @@ std::string CommentMeaning(const Verdict& verdict) {
     case Reason::kExtraOutput:
       return "extra information in the output file";
     case Reason::kMissingFile:
-      return "file " + name + " is missing";
+      return reader == Reader::kJury ? "file " + name + " is missing"
+                                     : "the output file is missing";
     case Reason::kOpenError:
       return "error opening file " + name;
     case Reason::kCannotWriteResult:
@@ -2626,7 +2661,7 @@ std::string CommentMeaning(const Verdict& verdict) {
       meaning = "unexpected end of file, a real number was expected";
       break;
     case Reason::kNotAReal:
-      meaning = "a real number was expected instead of \"" + Utf8Screen(verdict.text) + "\"";
+      meaning = "a real number was expected instead of \"" + WordInUtf8(verdict.text, nul) + "\"";
       break;
     case Reason::kWordTooLong:
       meaning = "line too long in the input file";
@@ -2657,6 +2692,39 @@ std::string DiscrepancyText(const Discrepancy& discrepancy, std::string_view sep
          (above ? ", more than" : ", not more than") + " the tolerance " + ToDecimalText(Tolerance);
 }
 
+// The comment with its meaning, for its reader: without names, a contestant's loses the blank
+// that led to one.
+std::string CommentFor(const Verdict& verdict, NulByte nul, Reader reader) {
+  if (verdict.reason == Reason::kGivenComment) return OnOneLine(verdict.text);
+  Utf8Comment comment{nul, reader, {}};
+  WriteComment(verdict, comment);
+  if (reader == Reader::kContestant) {
+    while (!comment.text.empty() && comment.text.back() == ' ') comment.text.pop_back();
+  }
+  const std::string meaning = CommentMeaning(verdict, nul, reader);
+  if (meaning.empty()) return comment.text;
+  return comment.text + " (" + meaning + ")";
+}
+
+// What a contestant is told of the comment: nothing of a failure of the check but a usage text.
+std::string ContestantComment(const Verdict& verdict) {
+  if (verdict.code == rcFail && verdict.reason != Reason::kGivenComment) return {};
+  return CommentFor(verdict, NulByte::kWrittenOut, Reader::kContestant);
+}
+
+std::string LinesOf(const Verdict& verdict, const std::string& comment, const Discrepancy* values) {
+  std::string lines = VerdictTextWithMeaning(verdict) + "\n";
+  if (!comment.empty()) lines += comment + "\n";
+  if (values != nullptr) lines += DiscrepancyText(*values, "\n") + "\n";
+  return lines;
+}
+
+std::string LineOf(const Verdict& verdict, const std::string& comment, const Discrepancy* values) {
+  std::string line = comment.empty() ? std::string(VerdictTextMeaning(verdict.code)) : comment;
+  if (values != nullptr) line += ": " + DiscrepancyText(*values, "; ");
+  return line;
+}
+
 }  // namespace
 
 std::string NameInUtf8(std::string_view name) {
@@ -2669,29 +2737,24 @@ std::string VerdictTextWithMeaning(const Verdict& verdict) {
   return meaning.empty() ? text : text + " (" + std::string(meaning) + ")";
 }
 
-std::string CommentWithMeaning(const Verdict& verdict) {
-  if (verdict.reason == Reason::kGivenComment) return OnOneLine(verdict.text);
-  Utf8Comment comment;
-  WriteComment(verdict, comment);
-  const std::string meaning = CommentMeaning(verdict);
-  if (meaning.empty()) return comment.text;
-  return comment.text + " (" + meaning + ")";
+std::string CommentWithMeaning(const Verdict& verdict, NulByte nul) {
+  return CommentFor(verdict, nul, Reader::kJury);
 }
 
-std::string VerdictLines(const Verdict& verdict) {
-  std::string lines = VerdictTextWithMeaning(verdict) + "\n";
-  if (const std::string comment = CommentWithMeaning(verdict); !comment.empty()) {
-    lines += comment + "\n";
-  }
-  if (verdict.discrepancy != nullptr) lines += DiscrepancyText(*verdict.discrepancy, "\n") + "\n";
-  return lines;
+std::string VerdictLines(const Verdict& verdict, NulByte nul) {
+  return LinesOf(verdict, CommentWithMeaning(verdict, nul), verdict.discrepancy);
 }
 
 std::string VerdictLine(const Verdict& verdict) {
-  std::string line = CommentWithMeaning(verdict);
-  if (line.empty()) line = std::string(VerdictTextMeaning(verdict.code));
-  if (verdict.discrepancy != nullptr) line += ": " + DiscrepancyText(*verdict.discrepancy, "; ");
-  return line;
+  return LineOf(verdict, CommentWithMeaning(verdict), verdict.discrepancy);
+}
+
+std::string ContestantLines(const Verdict& verdict) {
+  return LinesOf(verdict, ContestantComment(verdict), nullptr);
+}
+
+std::string ContestantLine(const Verdict& verdict) {
+  return LineOf(verdict, ContestantComment(verdict), nullptr);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -3584,7 +3647,9 @@ constexpr std::string_view kHelp =
     "The checker as an output validator of the problem package format (problemtools, DOMjudge):\n"
     "judges the contestant's output, on standard input, against the judge answer: the distance\n"
     "and the time in it must each lie within 0.02 of the answer's. The reasons go into the\n"
-    "feedback directory: judgemessage.txt, or judgeerror.txt after a failure of the check.\n"
+    "feedback directory: judgemessage.txt for the jury, with the values behind a wrong answer,\n"
+    "and teammessage.txt for the contestant, the verdict and its reason without the answer's\n"
+    "values or any file name; after a failure of the check judgeerror.txt alone.\n"
     "The files may be read-only. No flags are defined: any flag is a failure of the check.\n"
     "\n"
     "Refused with the reason on standard error, nothing written: a first parameter that begins\n"
@@ -3652,10 +3717,21 @@ void CheckNamedValidatorFiles() {
   }
 }
 
+[[noreturn]] void EndAsUnwritable(std::string_view name) {
+  EndWithJudgeError("cannot write " + NameInUtf8(FeedbackFile(name)) + "\n");
+}
+
+// The jury's message holds everything; the team's, which judges show the contestant, only what
+// the contestant may see. A failure of the check is the jury's alone and gets no team message.
+// Both messages are written or neither: a judge error leaves no verdict behind.
 [[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
   if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict))) {
-    EndWithJudgeError("cannot write " + NameInUtf8(FeedbackFile("judgemessage.txt")) + "\n");
+    EndAsUnwritable("judgemessage.txt");
+  }
+  if (!WriteFeedback("teammessage.txt", ContestantLines(verdict))) {
+    DiscardResultFile(FeedbackFile("judgemessage.txt"));
+    EndAsUnwritable("teammessage.txt");
   }
   EndProcess(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
