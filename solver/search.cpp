@@ -1,29 +1,24 @@
 #include "search.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
 
+#include "decimal.h"
 #include "layouts.h"
+#include "picture.h"
+#include "search_order.h"
 #include "state.h"
 
 namespace {
 
-__extension__ typedef unsigned __int128 magnitude_t;
-
-// Calls the evaluator for every order of the rectangles of a, in ascending lexicographic order,
-// and within each order for the 16 settings of bs, and hands each result to visit.
+// Calls the evaluator for every order and orientation of the search and hands each result to
+// visit.
 template <typename Evaluator, typename Visit>
 void sweep(Evaluator evaluate, Visit visit) {
-  std::array<std::size_t, 4> perm{0, 1, 2, 3};
-  do {
-    for (std::int32_t setting = 0; setting < 16; ++setting) {
-      for (std::size_t k = 0; k < bs.size(); ++k) bs[k] = (setting >> k) & 1;
-      visit(evaluate(a[perm[0]], a[perm[1]], a[perm[2]], a[perm[3]]));
-    }
-  } while (std::next_permutation(perm.begin(), perm.end()));
+  for_each_order_and_turning([&](const argument_order& order) {
+    visit(evaluate(a[order[0]], a[order[1]], a[order[2]], a[order[3]]));
+  });
 }
 
 template <typename Visit>
@@ -44,19 +39,6 @@ void keep_smaller(std::optional<area_t>& best, std::optional<area_t> area) {
   if (area) keep_smaller(best, *area);
 }
 
-void append_decimal(std::string& text, area_t value) {
-  const auto bits = static_cast<magnitude_t>(value);
-  magnitude_t magnitude = value < 0 ? -bits : bits;
-  std::array<char, 40> digits{};
-  std::size_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + static_cast<int>(magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) text += '-';
-  while (count > 0) text += digits[--count];
-}
-
 std::string report() {
   std::string text;
   append_decimal(text, o);
@@ -70,9 +52,18 @@ std::string report() {
   return text;
 }
 
+std::string answer(answer_form form) {
+  switch (form) {
+    case answer_form::placements: return placements_picture();
+    case answer_form::patterns: return patterns_picture();
+    case answer_form::text: break;
+  }
+  return report();
+}
+
 }  // namespace
 
-void solve(const byte_sink& write) {
+void solve(answer_form form, const byte_sink& write) {
   std::optional<area_t> best;
   sweep_layouts([&best](auto result) { keep_smaller(best, result); });
   found = true;
@@ -80,5 +71,5 @@ void solve(const byte_sink& write) {
   o = *best;
   sweep_layouts([](auto) {});
   std::sort(rs.begin(), rs.end());
-  write(report());
+  write(answer(form));
 }

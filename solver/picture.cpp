@@ -1,0 +1,362 @@
+#include "picture.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "decimal.h"
+#include "state.h"
+
+namespace {
+
+// Text is placed in pixels of the document's declared size and the rectangles in the input's own
+// units, both as integers: a pixel is `unit` user units and an input unit is `scale` of them, so
+// that the longest enclosing side drawn takes `scale` pixels. No coordinate is ever rounded.
+constexpr side_t scale = 200;
+constexpr side_t margin = 16;
+constexpr side_t line_height = 18;
+constexpr side_t font_size = 13;
+// Wide enough for any character of the texts at font_size, so that no text runs out of its panel.
+constexpr side_t character_width = 8;
+constexpr side_t legend_rows = 4;
+
+// The Okabe-Ito orange, sky blue, bluish green and yellow, one for each input rectangle, all
+// dark text's background; every outline is dark.
+constexpr std::array<std::string_view, 4> fills{"#E69F00", "#56B4E9", "#009E73", "#F0E442"};
+constexpr std::string_view dark = "#222222";
+constexpr std::string_view marked = "#0072B2";
+constexpr std::string_view times = " \xC3\x97 ";
+
+std::string decimal(area_t value) {
+  std::string text;
+  append_decimal(text, value);
+  return text;
+}
+
+std::string by(side_t first, side_t second) {
+  return decimal(first) + std::string(times) + decimal(second);
+}
+
+area_t area_of(const arrangement& placement) {
+  return area_t{placement.width} * placement.height;
+}
+
+template <typename Visit>
+void for_each_placement(Visit visit) {
+  for (std::size_t number = 0; number < patterns.size(); ++number) {
+    for_each_order_and_turning([&](const argument_order& order) {
+      const std::optional<arrangement> placement =
+          patterns[number](orient_all(a[order[0]], a[order[1]], a[order[2]], a[order[3]]));
+      if (placement) visit(found_placement{number, order, *placement});
+    });
+  }
+}
+
+// A panel: the lines above it, and the placement it draws or the note that stands instead.
+struct panel {
+  std::array<std::string, 2> heading;
+  std::optional<found_placement> shown;
+  std::string note;
+  bool marked = false;
+};
+
+bool drawable(const found_placement& shown) {
+  return std::all_of(shown.placement.boxes.begin(), shown.placement.boxes.end(),
+                     [](const placed_box& b) { return b.w >= 0 && b.h >= 0; });
+}
+
+panel showing(std::array<std::string, 2> heading, const found_placement& shown) {
+  if (drawable(shown)) return {std::move(heading), shown, {}};
+  return {std::move(heading), std::nullopt, "a side below 0: nothing to draw"};
+}
+
+// The characters of a UTF-8 text, each at most character_width wide.
+side_t text_width(std::string_view text) {
+  const auto starts = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  return static_cast<side_t>(starts) * character_width;
+}
+
+// The legend line of the input rectangle drawn as argument k.
+std::string legend_line(const found_placement& shown, std::size_t k) {
+  const placed_box& b = shown.placement.boxes[k];
+  std::string text = decimal(static_cast<area_t>(shown.order[k] + 1)) + ": " + by(b.w, b.h);
+  if (b.w != a[shown.order[k]].x) text += ", turned";
+  return text;
+}
+
+// Rounds up: the pixels that the drawn length takes.
+side_t pixels(side_t length, side_t unit) {
+  return (length * scale + unit - 1) / unit;
+}
+
+class document {
+ public:
+  explicit document(side_t unit) : unit_(unit) {}
+
+  // A length in pixels, as user units.
+  void px(std::string_view name, side_t pixels) { units(name, pixels * unit_); }
+
+  void units(std::string_view name, side_t value) {
+    text_ += ' ';
+    text_ += name;
+    text_ += "=\"";
+    append_decimal(text_, value);
+    text_ += '"';
+  }
+
+  void attribute(std::string_view name, std::string_view value) {
+    text_ += ' ';
+    text_ += name;
+    text_ += "=\"";
+    text_ += value;
+    text_ += '"';
+  }
+
+  void open(std::string_view name) {
+    text_ += '<';
+    text_ += name;
+  }
+
+  void close_empty() { text_ += "/>\n"; }
+
+  void raw(std::string_view text) { text_ += text; }
+
+  // A text element at (x, y) in user units.
+  void label(side_t x, side_t y, std::string_view anchor, std::string_view text) {
+    open("text");
+    units("x", x);
+    units("y", y);
+    if (!anchor.empty()) attribute("text-anchor", anchor);
+    raw(">");
+    raw(text);
+    raw("</text>\n");
+  }
+
+  side_t unit() const { return unit_; }
+  std::string take() { return std::move(text_); }
+
+ private:
+  side_t unit_;
+  std::string text_;
+};
+
+// Where a panel's parts lie, in pixels.
+struct panel_frame {
+  side_t left;
+  side_t width;
+  side_t top;
+  side_t drawing_top;
+  side_t drawing_height;
+  side_t legend_top;
+};
+
+void draw_placement(document& svg, const found_placement& shown, const panel_frame& frame) {
+  const side_t unit = svg.unit();
+  const arrangement& placement = shown.placement;
+  const side_t left = frame.left * unit;
+  const side_t top = frame.drawing_top * unit;
+  svg.open("rect");
+  svg.attribute("class", "enclosing");
+  svg.units("x", left);
+  svg.units("y", top);
+  svg.units("width", placement.width * scale);
+  svg.units("height", placement.height * scale);
+  svg.attribute("fill", "#F2F2F2");
+  svg.attribute("stroke", dark);
+  svg.px("stroke-width", 2);
+  svg.close_empty();
+  for (std::size_t k = 0; k < placement.boxes.size(); ++k) {
+    const placed_box& b = placement.boxes[k];
+    const std::size_t input = shown.order[k];
+    const side_t x = left + b.x * scale;
+    const side_t y = top + (placement.height - b.y - b.h) * scale;
+    svg.open("rect");
+    svg.attribute("class", "input-" + decimal(static_cast<area_t>(input + 1)));
+    svg.units("x", x);
+    svg.units("y", y);
+    svg.units("width", b.w * scale);
+    svg.units("height", b.h * scale);
+    svg.attribute("fill", fills[input]);
+    svg.attribute("stroke", dark);
+    svg.px("stroke-width", 1);
+    // A turned rectangle has a dashed outline.
+    if (b.w != a[input].x) svg.attribute("stroke-dasharray", decimal(4 * unit) + "," + decimal(2 * unit));
+    svg.close_empty();
+    if (b.w * scale >= line_height * unit && b.h * scale >= line_height * unit) {
+      svg.label(x + b.w * scale / 2, y + b.h * scale / 2 + 5 * unit, "middle",
+                decimal(static_cast<area_t>(input + 1)));
+    }
+  }
+  const side_t drawn_height = pixels(placement.height, unit);
+  svg.label(left + placement.width * scale / 2, (frame.drawing_top + drawn_height + line_height) * unit,
+            "middle", decimal(placement.width));
+  svg.label((frame.left + pixels(placement.width, unit) + 6) * unit,
+            top + placement.height * scale / 2 + 5 * unit, "", decimal(placement.height));
+  for (std::size_t input = 0; input < a.size(); ++input) {
+    const std::size_t k = static_cast<std::size_t>(
+        std::find(shown.order.begin(), shown.order.end(), input) - shown.order.begin());
+    const side_t row = frame.legend_top + static_cast<side_t>(input) * line_height;
+    svg.open("rect");
+    svg.px("x", frame.left);
+    svg.px("y", row + 3);
+    svg.px("width", 12);
+    svg.px("height", 12);
+    svg.attribute("fill", fills[input]);
+    svg.attribute("stroke", dark);
+    svg.px("stroke-width", 1);
+    svg.close_empty();
+    svg.label((frame.left + 18) * unit, (row + 14) * unit, "", legend_line(shown, k));
+  }
+}
+
+side_t panel_width(const panel& p, side_t unit) {
+  side_t width = std::max(text_width(p.heading[0]), text_width(p.heading[1]));
+  width = std::max(width, text_width(p.note));
+  if (p.shown) {
+    const side_t drawing = pixels(p.shown->placement.width, unit) + 6 +
+                           text_width(decimal(p.shown->placement.height));
+    width = std::max(width, drawing);
+    for (std::size_t k = 0; k < 4; ++k) {
+      width = std::max(width, 18 + text_width(legend_line(*p.shown, k)));
+    }
+  }
+  return width;
+}
+
+std::string draw(std::string_view title, const std::vector<panel>& panels) {
+  side_t longest = 1;
+  for (const panel& p : panels) {
+    if (p.shown) longest = std::max({longest, p.shown->placement.width, p.shown->placement.height});
+  }
+  document svg(longest);
+  const side_t unit = svg.unit();
+
+  side_t drawing_height = line_height;
+  for (const panel& p : panels) {
+    if (p.shown) drawing_height = std::max(drawing_height, pixels(p.shown->placement.height, unit));
+  }
+  const side_t panels_top = margin + 2 * line_height;
+  const side_t drawing_top = panels_top + 2 * line_height + 8;
+  const side_t legend_top = drawing_top + drawing_height + line_height + 8;
+  const side_t height = legend_top + legend_rows * line_height + margin;
+  std::vector<panel_frame> frames;
+  side_t left = margin;
+  for (const panel& p : panels) {
+    const side_t width = panel_width(p, unit);
+    frames.push_back({left, width, panels_top, drawing_top, drawing_height, legend_top});
+    left += width + 2 * margin;
+  }
+  const side_t width = std::max(left - margin, margin + text_width(title) + margin);
+
+  svg.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+  svg.open("svg");
+  svg.attribute("xmlns", "http://www.w3.org/2000/svg");
+  svg.attribute("version", "1.1");
+  svg.units("width", width);
+  svg.units("height", height);
+  svg.attribute("viewBox", "0 0 " + decimal(width * unit) + " " + decimal(height * unit));
+  svg.attribute("font-family", "sans-serif");
+  svg.px("font-size", font_size);
+  svg.raw(">\n<title>");
+  svg.raw(title);
+  svg.raw("</title>\n");
+  svg.open("rect");
+  svg.units("width", width * unit);
+  svg.units("height", height * unit);
+  svg.attribute("fill", "#FFFFFF");
+  svg.close_empty();
+  svg.open("text");
+  svg.px("x", margin);
+  svg.px("y", margin + line_height);
+  svg.px("font-size", 16);
+  svg.raw(">");
+  svg.raw(title);
+  svg.raw("</text>\n");
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    const panel& p = panels[i];
+    const panel_frame& frame = frames[i];
+    svg.raw("<g class=\"panel\">\n");
+    if (p.marked) {
+      svg.open("rect");
+      svg.px("x", frame.left - margin / 2);
+      svg.px("y", frame.top - 4);
+      svg.px("width", frame.width + margin);
+      svg.px("height", height - frame.top - margin / 2);
+      svg.attribute("fill", "none");
+      svg.attribute("stroke", marked);
+      svg.px("stroke-width", 3);
+      svg.close_empty();
+    }
+    for (std::size_t row = 0; row < p.heading.size(); ++row) {
+      svg.label(frame.left * unit, (frame.top + (static_cast<side_t>(row) + 1) * line_height) * unit,
+                "", p.heading[row]);
+    }
+    if (p.shown) draw_placement(svg, *p.shown, frame);
+    if (!p.note.empty()) svg.label(frame.left * unit, (drawing_top + 14) * unit, "", p.note);
+    svg.raw("</g>\n");
+  }
+  svg.raw("</svg>\n");
+  return svg.take();
+}
+
+std::string pattern_name(std::size_t number) {
+  return "pattern " + decimal(static_cast<area_t>(number + 1));
+}
+
+}  // namespace
+
+std::vector<found_placement> placements_of_the_answer() {
+  std::vector<std::optional<found_placement>> first(rs.size());
+  for_each_placement([&first](const found_placement& shown) {
+    if (area_of(shown.placement) != o) return;
+    const side_pair sides = std::minmax(shown.placement.width, shown.placement.height);
+    const auto index = static_cast<std::size_t>(std::lower_bound(rs.begin(), rs.end(), sides) - rs.begin());
+    if (index < rs.size() && rs[index] == sides && !first[index]) first[index] = shown;
+  });
+  std::vector<found_placement> placements;
+  // The search recorded each pair of rs from one of these placements, so none is missing.
+  for (const auto& shown : first) placements.push_back(*shown);
+  return placements;
+}
+
+std::array<std::optional<found_placement>, 5> best_placement_of_each_pattern() {
+  std::array<std::optional<found_placement>, 5> best;
+  for_each_placement([&best](const found_placement& shown) {
+    std::optional<found_placement>& kept = best[shown.pattern];
+    if (!kept || area_of(shown.placement) < area_of(kept->placement)) kept = shown;
+  });
+  return best;
+}
+
+std::string placements_picture() {
+  std::vector<panel> panels;
+  for (const found_placement& shown : placements_of_the_answer()) {
+    panels.push_back(showing(
+        {by(std::min(shown.placement.width, shown.placement.height),
+            std::max(shown.placement.width, shown.placement.height)),
+         pattern_name(shown.pattern)},
+        shown));
+  }
+  return draw("quadrect: smallest area " + decimal(o), panels);
+}
+
+std::string patterns_picture() {
+  std::vector<panel> panels;
+  const auto best = best_placement_of_each_pattern();
+  for (std::size_t number = 0; number < best.size(); ++number) {
+    if (!best[number]) {
+      panels.push_back({{pattern_name(number), "not possible"},
+                        std::nullopt,
+                        "no order and turning allows it",
+                        false});
+      continue;
+    }
+    const area_t area = area_of(best[number]->placement);
+    panels.push_back(showing(
+        {pattern_name(number), "area " + decimal(area) + (area == o ? ", the smallest" : "")},
+        *best[number]));
+    panels.back().marked = area == o;
+  }
+  return draw("quadrect: the five patterns, smallest area " + decimal(o), panels);
+}
