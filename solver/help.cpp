@@ -16,12 +16,11 @@ constexpr std::string_view usage =
     "side, one per line in ascending order. Any other arguments are ignored.\n"
     "\n"
     "Options (each alone):\n"
-    "  --svg      draw the answer instead: an SVG document on standard output, one panel\n"
-    "             for each enclosing rectangle, with the placement that reaches it\n"
-    "  --svg=patterns\n"
-    "             draw the best placement of each of the five patterns instead\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the name and version and exit\n"
+    "  --svg           draw the answer instead, as an SVG document: one panel for each\n"
+    "                  enclosing rectangle, with the first placement that reaches it\n"
+    "  --svg=patterns  draw the best placement of each of the five patterns instead\n"
+    "  --help          show this text and exit\n"
+    "  --version       show the name and version and exit\n"
     "\n"
     "Exit status is always 0, except 1 when standard output refuses the text of --help\n"
     "or --version.\n"
@@ -45,8 +44,8 @@ std::string_view requested_information(int argc, const char* const* argv) {
 answer_form requested_form(int argc, const char* const* argv) {
   if (argc != 2) return answer_form::text;
   const std::string_view argument = argv[1];
-  if (argument == "--svg") return answer_form::placements;
-  if (argument == "--svg=patterns") return answer_form::patterns;
+  if (argument == "--svg") return answer_form::placement_picture;
+  if (argument == "--svg=patterns") return answer_form::pattern_picture;
   return answer_form::text;
 }
 

@@ -11,7 +11,7 @@ namespace {
 // Text is placed in pixels of the document's declared size and the rectangles in the input's own
 // units, both as integers: a pixel is `unit` user units and an input unit is `scale` of them, so
 // that the longest enclosing side drawn takes `scale` pixels. No coordinate is ever rounded.
-constexpr side_t scale = 200;
+constexpr side_t scale = picture_scale;
 constexpr side_t margin = 16;
 constexpr side_t line_height = 18;
 constexpr side_t font_size = 13;

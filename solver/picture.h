@@ -10,6 +10,10 @@
 #include "layouts.h"
 #include "search_order.h"
 
+// User units per input unit: a drawn rectangle's position and sides in the document are its
+// placement's, times this, exactly; the longest enclosing side drawn takes this many pixels.
+inline constexpr side_t picture_scale = 200;
+
 // A placement as the search meets it: the pattern (its index in patterns), which input rectangle
 // each argument is, and where the pattern puts them.
 struct found_placement {

@@ -54,8 +54,8 @@ std::string report() {
 
 std::string answer(answer_form form) {
   switch (form) {
-    case answer_form::placements: return placements_picture();
-    case answer_form::patterns: return patterns_picture();
+    case answer_form::placement_picture: return placements_picture();
+    case answer_form::pattern_picture: return patterns_picture();
     case answer_form::text: break;
   }
   return report();

@@ -160,6 +160,10 @@ void for_each_order_and_turning(Visit visit) {
 
 // The answer as an SVG 1.1 document, drawn after the search has set o and sorted rs.
 
+// User units per input unit: a drawn rectangle's position and sides in the document are its
+// placement's, times this, exactly; the longest enclosing side drawn takes this many pixels.
+inline constexpr side_t picture_scale = 200;
+
 // A placement as the search meets it: the pattern (its index in patterns), which input rectangle
 // each argument is, and where the pattern puts them.
 struct found_placement {
@@ -191,7 +195,7 @@ using byte_sink = std::function<void(std::string_view)>;
 // What the answer is written as: the text (the area and its enclosing rectangles, one per line),
 // or an SVG picture of the placements that reach those rectangles, or of the best placement of
 // each pattern.
-enum class answer_form { text, placements, patterns };
+enum class answer_form { text, placement_picture, pattern_picture };
 
 // Runs the minimising pass and the recording pass over every layout, order of the rectangles in a
 // and orientation, sorts the enclosing rectangles of minimum area and writes the answer.
@@ -465,7 +469,7 @@ namespace {
 // Text is placed in pixels of the document's declared size and the rectangles in the input's own
 // units, both as integers: a pixel is `unit` user units and an input unit is `scale` of them, so
 // that the longest enclosing side drawn takes `scale` pixels. No coordinate is ever rounded.
-constexpr side_t scale = 200;
+constexpr side_t scale = picture_scale;
 constexpr side_t margin = 16;
 constexpr side_t line_height = 18;
 constexpr side_t font_size = 13;
@@ -862,8 +866,8 @@ std::string report() {
 
 std::string answer(answer_form form) {
   switch (form) {
-    case answer_form::placements: return placements_picture();
-    case answer_form::patterns: return patterns_picture();
+    case answer_form::placement_picture: return placements_picture();
+    case answer_form::pattern_picture: return patterns_picture();
     case answer_form::text: break;
   }
   return report();
@@ -899,12 +903,11 @@ constexpr std::string_view usage =
     "side, one per line in ascending order. Any other arguments are ignored.\n"
     "\n"
     "Options (each alone):\n"
-    "  --svg      draw the answer instead: an SVG document on standard output, one panel\n"
-    "             for each enclosing rectangle, with the placement that reaches it\n"
-    "  --svg=patterns\n"
-    "             draw the best placement of each of the five patterns instead\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the name and version and exit\n"
+    "  --svg           draw the answer instead, as an SVG document: one panel for each\n"
+    "                  enclosing rectangle, with the first placement that reaches it\n"
+    "  --svg=patterns  draw the best placement of each of the five patterns instead\n"
+    "  --help          show this text and exit\n"
+    "  --version       show the name and version and exit\n"
     "\n"
     "Exit status is always 0, except 1 when standard output refuses the text of --help\n"
     "or --version.\n"
@@ -928,8 +931,8 @@ std::string_view requested_information(int argc, const char* const* argv) {
 answer_form requested_form(int argc, const char* const* argv) {
   if (argc != 2) return answer_form::text;
   const std::string_view argument = argv[1];
-  if (argument == "--svg") return answer_form::placements;
-  if (argument == "--svg=patterns") return answer_form::patterns;
+  if (argument == "--svg") return answer_form::placement_picture;
+  if (argument == "--svg=patterns") return answer_form::pattern_picture;
   return answer_form::text;
 }
 
