@@ -81,13 +81,21 @@ std::vector<drawn_panel> panels_of(const xml_element& svg) {
     if (group.name != "g") continue;
     EXPECT_EQ(group.attribute("class"), "panel");
     drawn_panel panel;
-    const auto enclosing = std::find_if(group.children.begin(), group.children.end(), [](const auto& e) {
-      return e.attribute("class") == "enclosing";
-    });
-    const side_t left = enclosing == group.children.end() ? 0 : number(*enclosing, "x");
-    const side_t top = enclosing == group.children.end() ? 0 : number(*enclosing, "y");
     for (const xml_element& child : group.children) {
       if (child.name == "text") panel.texts.push_back(child.text);
+    }
+    // The rectangles are drawn in an inner system of their own.
+    const auto drawing = std::find_if(group.children.begin(), group.children.end(),
+                                      [](const xml_element& e) { return e.name == "svg"; });
+    if (drawing == group.children.end()) {
+      panels.push_back(panel);
+      continue;
+    }
+    EXPECT_EQ(drawing->children.size(), 5u);
+    const xml_element& enclosing = drawing->children.front();
+    const side_t left = number(enclosing, "x");
+    const side_t top = number(enclosing, "y");
+    for (const xml_element& child : drawing->children) {
       const std::string kind = child.attribute("class").value_or("");
       if (kind == "enclosing") panel.enclosing = in_input_units(child, left, top);
       if (kind.starts_with("input-")) {
