@@ -466,9 +466,11 @@ std::optional<area_t> layout_6(pr r1, pr r2, pr r3, pr r4) {
 
 namespace {
 
-// Text is placed in pixels of the document's declared size and the rectangles in the input's own
-// units, both as integers: a pixel is `unit` user units and an input unit is `scale` of them, so
-// that the longest enclosing side drawn takes `scale` pixels. No coordinate is ever rounded.
+// The document is laid out in pixels of its declared size, and the rectangles are drawn in an
+// inner system of the same extent in which a pixel is `unit` user units and an input unit `scale`
+// of them, so that the longest enclosing side drawn takes `scale` pixels; both are integers, and
+// no position of a rectangle is ever rounded. Only the labels inside a drawing are placed to the
+// nearest pixel below. (Text stays in pixels: a renderer sizes its fonts in user units.)
 constexpr side_t scale = picture_scale;
 constexpr side_t margin = 16;
 constexpr side_t line_height = 18;
@@ -550,12 +552,9 @@ side_t pixels(side_t length, side_t unit) {
 
 class document {
  public:
-  explicit document(side_t unit) : unit_(unit) {}
+  document(side_t unit, side_t width, side_t height) : unit_(unit), width_(width), height_(height) {}
 
-  // A length in pixels, as user units.
-  void px(std::string_view name, side_t pixels) { units(name, pixels * unit_); }
-
-  void units(std::string_view name, side_t value) {
+  void number(std::string_view name, side_t value) {
     text_ += ' ';
     text_ += name;
     text_ += "=\"";
@@ -580,11 +579,11 @@ class document {
 
   void raw(std::string_view text) { text_ += text; }
 
-  // A text element at (x, y) in user units.
+  // A text element at (x, y) in pixels.
   void label(side_t x, side_t y, std::string_view anchor, std::string_view text) {
     open("text");
-    units("x", x);
-    units("y", y);
+    number("x", x);
+    number("y", y);
     if (!anchor.empty()) attribute("text-anchor", anchor);
     raw(">");
     raw(text);
@@ -592,10 +591,14 @@ class document {
   }
 
   side_t unit() const { return unit_; }
+  side_t width() const { return width_; }
+  side_t height() const { return height_; }
   std::string take() { return std::move(text_); }
 
  private:
   side_t unit_;
+  side_t width_;
+  side_t height_;
   std::string text_;
 };
 
@@ -609,62 +612,77 @@ struct panel_frame {
   side_t legend_top;
 };
 
+// The inner system of the rectangles: the whole document again, a pixel `unit` user units.
+void open_drawing(document& svg) {
+  svg.open("svg");
+  svg.number("width", svg.width());
+  svg.number("height", svg.height());
+  svg.attribute("viewBox",
+                "0 0 " + decimal(svg.width() * svg.unit()) + " " + decimal(svg.height() * svg.unit()));
+  svg.raw(">\n");
+}
+
+void draw_rectangle(document& svg, std::string_view kind, const placed_box& b, side_t left, side_t top) {
+  svg.open("rect");
+  svg.attribute("class", kind);
+  svg.number("x", left + b.x * scale);
+  svg.number("y", top + b.y * scale);
+  svg.number("width", b.w * scale);
+  svg.number("height", b.h * scale);
+}
+
 void draw_placement(document& svg, const found_placement& shown, const panel_frame& frame) {
   const side_t unit = svg.unit();
   const arrangement& placement = shown.placement;
   const side_t left = frame.left * unit;
   const side_t top = frame.drawing_top * unit;
-  svg.open("rect");
-  svg.attribute("class", "enclosing");
-  svg.units("x", left);
-  svg.units("y", top);
-  svg.units("width", placement.width * scale);
-  svg.units("height", placement.height * scale);
+  open_drawing(svg);
+  draw_rectangle(svg, "enclosing", {0, 0, placement.width, placement.height}, left, top);
   svg.attribute("fill", "#F2F2F2");
   svg.attribute("stroke", dark);
-  svg.px("stroke-width", 2);
+  svg.number("stroke-width", 2 * unit);
   svg.close_empty();
-  for (std::size_t k = 0; k < placement.boxes.size(); ++k) {
-    const placed_box& b = placement.boxes[k];
+  // The document's y runs downwards, the placement's upwards.
+  std::array<placed_box, 4> drawn = placement.boxes;
+  for (placed_box& b : drawn) b.y = placement.height - b.y - b.h;
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
     const std::size_t input = shown.order[k];
-    const side_t x = left + b.x * scale;
-    const side_t y = top + (placement.height - b.y - b.h) * scale;
-    svg.open("rect");
-    svg.attribute("class", "input-" + decimal(static_cast<area_t>(input + 1)));
-    svg.units("x", x);
-    svg.units("y", y);
-    svg.units("width", b.w * scale);
-    svg.units("height", b.h * scale);
+    draw_rectangle(svg, "input-" + decimal(static_cast<area_t>(input + 1)), drawn[k], left, top);
     svg.attribute("fill", fills[input]);
     svg.attribute("stroke", dark);
-    svg.px("stroke-width", 1);
+    svg.number("stroke-width", unit);
     // A turned rectangle has a dashed outline.
-    if (b.w != a[input].x) svg.attribute("stroke-dasharray", decimal(4 * unit) + "," + decimal(2 * unit));
-    svg.close_empty();
-    if (b.w * scale >= line_height * unit && b.h * scale >= line_height * unit) {
-      svg.label(x + b.w * scale / 2, y + b.h * scale / 2 + 5 * unit, "middle",
-                decimal(static_cast<area_t>(input + 1)));
+    if (drawn[k].w != a[input].x) {
+      svg.attribute("stroke-dasharray", decimal(4 * unit) + "," + decimal(2 * unit));
     }
+    svg.close_empty();
   }
-  const side_t drawn_height = pixels(placement.height, unit);
-  svg.label(left + placement.width * scale / 2, (frame.drawing_top + drawn_height + line_height) * unit,
-            "middle", decimal(placement.width));
-  svg.label((frame.left + pixels(placement.width, unit) + 6) * unit,
-            top + placement.height * scale / 2 + 5 * unit, "", decimal(placement.height));
+  svg.raw("</svg>\n");
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    const placed_box& b = drawn[k];
+    if (b.w * scale < line_height * unit || b.h * scale < line_height * unit) continue;
+    svg.label((left + b.x * scale + b.w * scale / 2) / unit,
+              (top + b.y * scale + b.h * scale / 2) / unit + 5, "middle",
+              decimal(static_cast<area_t>(shown.order[k] + 1)));
+  }
+  svg.label((left + placement.width * scale / 2) / unit,
+            frame.drawing_top + pixels(placement.height, unit) + line_height, "middle",
+            decimal(placement.width));
+  svg.label(frame.left + pixels(placement.width, unit) + 6,
+            (top + placement.height * scale / 2) / unit + 5, "", decimal(placement.height));
   for (std::size_t input = 0; input < a.size(); ++input) {
     const std::size_t k = static_cast<std::size_t>(
         std::find(shown.order.begin(), shown.order.end(), input) - shown.order.begin());
     const side_t row = frame.legend_top + static_cast<side_t>(input) * line_height;
     svg.open("rect");
-    svg.px("x", frame.left);
-    svg.px("y", row + 3);
-    svg.px("width", 12);
-    svg.px("height", 12);
+    svg.number("x", frame.left);
+    svg.number("y", row + 3);
+    svg.number("width", 12);
+    svg.number("height", 12);
     svg.attribute("fill", fills[input]);
     svg.attribute("stroke", dark);
-    svg.px("stroke-width", 1);
     svg.close_empty();
-    svg.label((frame.left + 18) * unit, (row + 14) * unit, "", legend_line(shown, k));
+    svg.label(frame.left + 18, row + 14, "", legend_line(shown, k));
   }
 }
 
@@ -683,14 +701,11 @@ side_t panel_width(const panel& p, side_t unit) {
 }
 
 std::string draw(std::string_view title, const std::vector<panel>& panels) {
-  side_t longest = 1;
-  for (const panel& p : panels) {
-    if (p.shown) longest = std::max({longest, p.shown->placement.width, p.shown->placement.height});
-  }
-  document svg(longest);
-  const side_t unit = svg.unit();
-
+  side_t unit = 1;
   side_t drawing_height = line_height;
+  for (const panel& p : panels) {
+    if (p.shown) unit = std::max({unit, p.shown->placement.width, p.shown->placement.height});
+  }
   for (const panel& p : panels) {
     if (p.shown) drawing_height = std::max(drawing_height, pixels(p.shown->placement.height, unit));
   }
@@ -707,27 +722,28 @@ std::string draw(std::string_view title, const std::vector<panel>& panels) {
   }
   const side_t width = std::max(left - margin, margin + text_width(title) + margin);
 
+  document svg(unit, width, height);
   svg.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   svg.open("svg");
   svg.attribute("xmlns", "http://www.w3.org/2000/svg");
   svg.attribute("version", "1.1");
-  svg.units("width", width);
-  svg.units("height", height);
-  svg.attribute("viewBox", "0 0 " + decimal(width * unit) + " " + decimal(height * unit));
+  svg.number("width", width);
+  svg.number("height", height);
+  svg.attribute("viewBox", "0 0 " + decimal(width) + " " + decimal(height));
   svg.attribute("font-family", "sans-serif");
-  svg.px("font-size", font_size);
+  svg.number("font-size", font_size);
   svg.raw(">\n<title>");
   svg.raw(title);
   svg.raw("</title>\n");
   svg.open("rect");
-  svg.units("width", width * unit);
-  svg.units("height", height * unit);
+  svg.number("width", width);
+  svg.number("height", height);
   svg.attribute("fill", "#FFFFFF");
   svg.close_empty();
   svg.open("text");
-  svg.px("x", margin);
-  svg.px("y", margin + line_height);
-  svg.px("font-size", 16);
+  svg.number("x", margin);
+  svg.number("y", margin + line_height);
+  svg.number("font-size", 16);
   svg.raw(">");
   svg.raw(title);
   svg.raw("</text>\n");
@@ -737,21 +753,21 @@ std::string draw(std::string_view title, const std::vector<panel>& panels) {
     svg.raw("<g class=\"panel\">\n");
     if (p.marked) {
       svg.open("rect");
-      svg.px("x", frame.left - margin / 2);
-      svg.px("y", frame.top - 4);
-      svg.px("width", frame.width + margin);
-      svg.px("height", height - frame.top - margin / 2);
+      svg.number("x", frame.left - margin / 2);
+      svg.number("y", frame.top - 4);
+      svg.number("width", frame.width + margin);
+      svg.number("height", height - frame.top - margin / 2);
       svg.attribute("fill", "none");
       svg.attribute("stroke", marked);
-      svg.px("stroke-width", 3);
+      svg.number("stroke-width", 3);
       svg.close_empty();
     }
     for (std::size_t row = 0; row < p.heading.size(); ++row) {
-      svg.label(frame.left * unit, (frame.top + (static_cast<side_t>(row) + 1) * line_height) * unit,
-                "", p.heading[row]);
+      svg.label(frame.left, frame.top + (static_cast<side_t>(row) + 1) * line_height, "",
+                p.heading[row]);
     }
     if (p.shown) draw_placement(svg, *p.shown, frame);
-    if (!p.note.empty()) svg.label(frame.left * unit, (drawing_top + 14) * unit, "", p.note);
+    if (!p.note.empty()) svg.label(frame.left, drawing_top + 14, "", p.note);
     svg.raw("</g>\n");
   }
   svg.raw("</svg>\n");
