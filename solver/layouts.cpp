@@ -20,7 +20,8 @@ std::optional<arrangement> in_one_row(const four_boxes& b) {
   const side_t x4 = x3 + b3.w;
   return arrangement{
       {upright_at(0, 0, b1), upright_at(x2, 0, b2), upright_at(x3, 0, b3), upright_at(x4, 0, b4)},
-      x4 + b4.w, std::max({b1.h, b2.h, b3.h, b4.h})};
+      x4 + b4.w,
+      std::max({b1.h, b2.h, b3.h, b4.h})};
 }
 
 std::optional<arrangement> across_a_row(const four_boxes& b) {
@@ -30,7 +31,8 @@ std::optional<arrangement> across_a_row(const four_boxes& b) {
   const side_t x4 = x3 + b3.w;
   return arrangement{
       {across_at(0, row, b1), upright_at(0, 0, b2), upright_at(x3, 0, b3), upright_at(x4, 0, b4)},
-      std::max(x4 + b4.w, b1.h), row + b1.w};
+      std::max(x4 + b4.w, b1.h),
+      row + b1.w};
 }
 
 std::optional<arrangement> beside_a_covered_pair(const four_boxes& b) {
@@ -38,7 +40,8 @@ std::optional<arrangement> beside_a_covered_pair(const four_boxes& b) {
   const side_t pair = std::max(b3.h, b4.h);
   return arrangement{{upright_at(0, 0, b1), across_at(b1.w, pair, b2), upright_at(b1.w, 0, b3),
                       upright_at(b1.w + b3.w, 0, b4)},
-                     b1.w + std::max(b3.w + b4.w, b2.h), std::max(pair + b2.w, b1.h)};
+                     b1.w + std::max(b3.w + b4.w, b2.h),
+                     std::max(pair + b2.w, b1.h)};
 }
 
 std::optional<arrangement> column_between(const four_boxes& b) {
@@ -46,7 +49,8 @@ std::optional<arrangement> column_between(const four_boxes& b) {
   const side_t column = std::max(b2.w, b3.w);
   return arrangement{{upright_at(0, 0, b1), upright_at(b1.w, b3.h, b2), upright_at(b1.w, 0, b3),
                       upright_at(b1.w + column, 0, b4)},
-                     b1.w + column + b4.w, std::max({b3.h + b2.h, b1.h, b4.h})};
+                     b1.w + column + b4.w,
+                     std::max({b3.h + b2.h, b1.h, b4.h})};
 }
 
 std::optional<arrangement> reaching_over_a_column(const four_boxes& b) {
@@ -63,7 +67,8 @@ std::optional<arrangement> reaching_over_a_column(const four_boxes& b) {
   const placed_box top = upright_at(width - narrower.w, wider.h, narrower);
   return arrangement{{upright_at(0, 0, b1), across_at(0, b1.h, b2), third_wider ? bottom : top,
                       third_wider ? top : bottom},
-                     width, std::max(b3.h + b4.h, b2.w + b1.h)};
+                     width,
+                     std::max(b3.h + b4.h, b2.w + b1.h)};
 }
 
 box orient(pr rectangle, std::int32_t flag) {

@@ -94,7 +94,8 @@ side_t pixels(side_t length, side_t unit) {
 
 class document {
  public:
-  document(side_t unit, side_t width, side_t height) : unit_(unit), width_(width), height_(height) {}
+  document(side_t unit, side_t width, side_t height)
+      : unit_(unit), width_(width), height_(height) {}
 
   void number(std::string_view name, side_t value) {
     text_ += ' ';
@@ -159,12 +160,13 @@ void open_drawing(document& svg) {
   svg.open("svg");
   svg.number("width", svg.width());
   svg.number("height", svg.height());
-  svg.attribute("viewBox",
-                "0 0 " + decimal(svg.width() * svg.unit()) + " " + decimal(svg.height() * svg.unit()));
+  svg.attribute("viewBox", "0 0 " + decimal(svg.width() * svg.unit()) + " " +
+                               decimal(svg.height() * svg.unit()));
   svg.raw(">\n");
 }
 
-void draw_rectangle(document& svg, std::string_view kind, const placed_box& b, side_t left, side_t top) {
+void draw_rectangle(document& svg, std::string_view kind, const placed_box& b, side_t left,
+                    side_t top) {
   svg.open("rect");
   svg.attribute("class", kind);
   svg.number("x", left + b.x * scale);
@@ -232,8 +234,8 @@ side_t panel_width(const panel& p, side_t unit) {
   side_t width = std::max(text_width(p.heading[0]), text_width(p.heading[1]));
   width = std::max(width, text_width(p.note));
   if (p.shown) {
-    const side_t drawing = pixels(p.shown->placement.width, unit) + 6 +
-                           text_width(decimal(p.shown->placement.height));
+    const side_t drawing =
+        pixels(p.shown->placement.width, unit) + 6 + text_width(decimal(p.shown->placement.height));
     width = std::max(width, drawing);
     for (std::size_t k = 0; k < 4; ++k) {
       width = std::max(width, 18 + text_width(legend_line(*p.shown, k)));
@@ -327,7 +329,8 @@ std::vector<found_placement> placements_of_the_answer() {
   for_each_placement([&first](const found_placement& shown) {
     if (area_of(shown.placement) != o) return;
     const side_pair sides = std::minmax(shown.placement.width, shown.placement.height);
-    const auto index = static_cast<std::size_t>(std::lower_bound(rs.begin(), rs.end(), sides) - rs.begin());
+    const auto index =
+        static_cast<std::size_t>(std::lower_bound(rs.begin(), rs.end(), sides) - rs.begin());
     if (index < rs.size() && rs[index] == sides && !first[index]) first[index] = shown;
   });
   std::vector<found_placement> placements;
@@ -348,11 +351,10 @@ std::array<std::optional<found_placement>, 5> best_placement_of_each_pattern() {
 std::string placements_picture() {
   std::vector<panel> panels;
   for (const found_placement& shown : placements_of_the_answer()) {
-    panels.push_back(showing(
-        {by(std::min(shown.placement.width, shown.placement.height),
-            std::max(shown.placement.width, shown.placement.height)),
-         pattern_name(shown.pattern)},
-        shown));
+    panels.push_back(showing({by(std::min(shown.placement.width, shown.placement.height),
+                                 std::max(shown.placement.width, shown.placement.height)),
+                              pattern_name(shown.pattern)},
+                             shown));
   }
   return draw("quadrect: smallest area " + decimal(o), panels);
 }

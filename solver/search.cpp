@@ -54,9 +54,12 @@ std::string report() {
 
 std::string answer(answer_form form) {
   switch (form) {
-    case answer_form::placement_picture: return placements_picture();
-    case answer_form::pattern_picture: return patterns_picture();
-    case answer_form::text: break;
+    case answer_form::placement_picture:
+      return placements_picture();
+    case answer_form::pattern_picture:
+      return patterns_picture();
+    case answer_form::text:
+      break;
   }
   return report();
 }

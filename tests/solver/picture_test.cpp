@@ -23,12 +23,7 @@
 namespace {
 
 std::string answer(std::string_view input, answer_form form) {
-  a = {};
-  bs = {};
-  o = 0;
-  found = false;
-  used.clear();
-  rs.clear();
+  reset_solver_state();
   read_data([input](char* buffer, std::size_t capacity) mutable {
     const std::size_t count = std::min(capacity, input.size());
     std::memcpy(buffer, input.data(), count);
@@ -150,8 +145,8 @@ side_pair expect_a_proof(const drawn_panel& panel) {
     for (std::size_t j = 0; j < i; ++j) {
       if (!panel.boxes[j]) continue;
       const drawn_box& other = *panel.boxes[j];
-      const bool apart = b.x + b.w <= other.x || other.x + other.w <= b.x ||
-                         b.y + b.h <= other.y || other.y + other.h <= b.y;
+      const bool apart = b.x + b.w <= other.x || other.x + other.w <= b.x || b.y + b.h <= other.y ||
+                         other.y + other.h <= b.y;
       EXPECT_TRUE(apart) << "overlaps input " << j + 1;
     }
   }
@@ -177,7 +172,8 @@ xml_element parsed(const std::string& document) {
 // Areas may pass 64 bits.
 std::string decimal(area_t value) {
   __extension__ typedef unsigned __int128 magnitude_t;
-  magnitude_t magnitude = value < 0 ? -static_cast<magnitude_t>(value) : static_cast<magnitude_t>(value);
+  magnitude_t magnitude =
+      value < 0 ? -static_cast<magnitude_t>(value) : static_cast<magnitude_t>(value);
   std::string digits;
   do {
     digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
@@ -295,9 +291,18 @@ INSTANTIATE_TEST_SUITE_P(largest_side, random_pictures, testing::Values(4, 12, 1
 TEST(xml_reading, RefusesWhatIsNotWellFormed) {
   const std::string_view declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   const std::string_view bad[] = {
-      "<svg>",          "<svg></g>",          "<svg a=\"1\" a=\"2\"/>", "<svg a=1/>",
-      "<svg>&</svg>",   "<svg>&nbsp;</svg>",  "<svg a=\"<\"/>",         "<svg/><svg/>",
-      "<svg>\xC3</svg>", "<svg a=\"1\"b=\"2\"/>", "<svg><!-- --></svg>",  "<1/>",
+      "<svg>",
+      "<svg></g>",
+      "<svg a=\"1\" a=\"2\"/>",
+      "<svg a=1/>",
+      "<svg>&</svg>",
+      "<svg>&nbsp;</svg>",
+      "<svg a=\"<\"/>",
+      "<svg/><svg/>",
+      "<svg>\xC3</svg>",
+      "<svg a=\"1\"b=\"2\"/>",
+      "<svg><!-- --></svg>",
+      "<1/>",
   };
   std::string error;
   for (const std::string_view body : bad) {
@@ -305,7 +310,8 @@ TEST(xml_reading, RefusesWhatIsNotWellFormed) {
     EXPECT_FALSE(parse_xml(std::string(declaration) + std::string(body), error));
   }
   EXPECT_FALSE(parse_xml("<svg/>", error));
-  const auto good = parse_xml(std::string(declaration) + "<svg a='1' b=\"&amp;\"><t>x \xC3\x97 y</t>\n</svg>\n", error);
+  const auto good = parse_xml(
+      std::string(declaration) + "<svg a='1' b=\"&amp;\"><t>x \xC3\x97 y</t>\n</svg>\n", error);
   ASSERT_TRUE(good) << error;
   EXPECT_EQ(good->attribute("b"), "&");
   ASSERT_EQ(good->children.size(), 1u);

@@ -30,7 +30,8 @@ TEST_P(program, DrawsEachPictureAlone) {
   for (const std::string form : {"--svg", "--svg=patterns"}) {
     SCOPED_TRACE(form);
     const ProcessRun result = run_program(quadrect_path(), GetParam().input, {form});
-    EXPECT_TRUE(result.standard_output.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+    EXPECT_TRUE(
+        result.standard_output.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
     EXPECT_TRUE(result.standard_output.ends_with("</g>\n</svg>\n"));
     EXPECT_EQ(result.standard_output.find('\r'), std::string::npos);
     EXPECT_EQ(result.standard_error, "");
@@ -67,14 +68,16 @@ TEST(information, HelpGivesTheCallFormAndTheExitStatus) {
   const ProcessRun result = run_program(quadrect_path(), "1 2 2 3 3 4 4 5\n", {"--help"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.standard_error, "");
-  EXPECT_TRUE(result.standard_output.starts_with("Usage: quadrect < FILE\n")) << result.standard_output;
+  EXPECT_TRUE(result.standard_output.starts_with("Usage: quadrect < FILE\n"))
+      << result.standard_output;
   for (const std::string option : {"--svg", "--svg=patterns", "--help", "--version"}) {
     EXPECT_NE(result.standard_output.find("\n  " + option + " "), std::string::npos) << option;
   }
   EXPECT_NE(result.standard_output.find("\nExit status is always 0, except 1 "), std::string::npos)
       << result.standard_output;
-  EXPECT_TRUE(result.standard_output.ends_with("\nThe manual is quadrect(1): man quadrect, or "
-                                   "doc/quadrect.1.html in the Windows release.\n"))
+  EXPECT_TRUE(
+      result.standard_output.ends_with("\nThe manual is quadrect(1): man quadrect, or "
+                                       "doc/quadrect.1.html in the Windows release.\n"))
       << result.standard_output;
 }
 
@@ -88,8 +91,17 @@ TEST(information, VersionIsTheProjectVersion) {
 // Any other arguments are ignored: the input is read and answered as always.
 TEST(information, OtherArgumentsAreIgnored) {
   const std::vector<std::string> cases[] = {
-      {"--help", "--version"}, {"--version", "x"}, {"--HELP"}, {"-h"}, {" --help"}, {""},
-      {"--svg", "--svg"}, {"--svg="}, {"--svg=Patterns"}, {"--SVG"}, {"--svg=patterns", "x"},
+      {"--help", "--version"},
+      {"--version", "x"},
+      {"--HELP"},
+      {"-h"},
+      {" --help"},
+      {""},
+      {"--svg", "--svg"},
+      {"--svg="},
+      {"--svg=Patterns"},
+      {"--SVG"},
+      {"--svg=patterns", "x"},
   };
   for (const auto& arguments : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));

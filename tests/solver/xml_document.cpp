@@ -20,7 +20,8 @@ struct xml_reader {
   }
 
   void skip_blanks() {
-    while (!rest.empty() && (rest[0] == ' ' || rest[0] == '\n' || rest[0] == '\t' || rest[0] == '\r')) {
+    while (!rest.empty() &&
+           (rest[0] == ' ' || rest[0] == '\n' || rest[0] == '\t' || rest[0] == '\r')) {
       rest.remove_prefix(1);
     }
   }
@@ -54,19 +55,24 @@ struct xml_reader {
       if (rest[0] == '&') {
         static constexpr std::pair<std::string_view, char> entities[] = {
             {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-        const auto* entity = std::find_if(std::begin(entities), std::end(entities),
-                                          [this](const auto& e) { return rest.starts_with(e.first); });
+        const auto* entity =
+            std::find_if(std::begin(entities), std::end(entities),
+                         [this](const auto& e) { return rest.starts_with(e.first); });
         if (entity == std::end(entities)) return fail("an unknown or bare &"), std::nullopt;
         out += entity->second;
         rest.remove_prefix(entity->first.size());
         continue;
       }
       const auto lead = static_cast<unsigned char>(rest[0]);
-      const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
-                                 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+      const std::size_t length = lead < 0x80                   ? 1
+                                 : lead >= 0xC2 && lead < 0xE0 ? 2
+                                 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                 : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                               : 0;
       if (length == 0 || length > rest.size()) return fail("not UTF-8"), std::nullopt;
       for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80) return fail("not UTF-8"), std::nullopt;
+        if ((static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80)
+          return fail("not UTF-8"), std::nullopt;
       }
       if (lead < 0x20 && lead != '\n' && lead != '\t' && lead != '\r') {
         return fail("a control character"), std::nullopt;
@@ -85,7 +91,8 @@ struct xml_reader {
       if (!blank) return fail("a blank expected before an attribute");
       const auto attribute_name = name();
       if (!attribute_name) return false;
-      if (element.attribute(*attribute_name)) return fail("a repeated attribute " + *attribute_name);
+      if (element.attribute(*attribute_name))
+        return fail("a repeated attribute " + *attribute_name);
       skip_blanks();
       if (!take("=")) return fail("= expected");
       skip_blanks();
@@ -116,7 +123,8 @@ struct xml_reader {
       if (take("</")) {
         const auto closing = name();
         if (!closing) return std::nullopt;
-        if (*closing != result.name) return fail("</" + *closing + "> closes <" + result.name + ">"), std::nullopt;
+        if (*closing != result.name)
+          return fail("</" + *closing + "> closes <" + result.name + ">"), std::nullopt;
         skip_blanks();
         if (!take(">")) return fail("> expected"), std::nullopt;
         return result;

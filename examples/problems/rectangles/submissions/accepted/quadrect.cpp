@@ -367,7 +367,8 @@ std::optional<arrangement> in_one_row(const four_boxes& b) {
   const side_t x4 = x3 + b3.w;
   return arrangement{
       {upright_at(0, 0, b1), upright_at(x2, 0, b2), upright_at(x3, 0, b3), upright_at(x4, 0, b4)},
-      x4 + b4.w, std::max({b1.h, b2.h, b3.h, b4.h})};
+      x4 + b4.w,
+      std::max({b1.h, b2.h, b3.h, b4.h})};
 }
 
 std::optional<arrangement> across_a_row(const four_boxes& b) {
@@ -377,7 +378,8 @@ std::optional<arrangement> across_a_row(const four_boxes& b) {
   const side_t x4 = x3 + b3.w;
   return arrangement{
       {across_at(0, row, b1), upright_at(0, 0, b2), upright_at(x3, 0, b3), upright_at(x4, 0, b4)},
-      std::max(x4 + b4.w, b1.h), row + b1.w};
+      std::max(x4 + b4.w, b1.h),
+      row + b1.w};
 }
 
 std::optional<arrangement> beside_a_covered_pair(const four_boxes& b) {
@@ -385,7 +387,8 @@ std::optional<arrangement> beside_a_covered_pair(const four_boxes& b) {
   const side_t pair = std::max(b3.h, b4.h);
   return arrangement{{upright_at(0, 0, b1), across_at(b1.w, pair, b2), upright_at(b1.w, 0, b3),
                       upright_at(b1.w + b3.w, 0, b4)},
-                     b1.w + std::max(b3.w + b4.w, b2.h), std::max(pair + b2.w, b1.h)};
+                     b1.w + std::max(b3.w + b4.w, b2.h),
+                     std::max(pair + b2.w, b1.h)};
 }
 
 std::optional<arrangement> column_between(const four_boxes& b) {
@@ -393,7 +396,8 @@ std::optional<arrangement> column_between(const four_boxes& b) {
   const side_t column = std::max(b2.w, b3.w);
   return arrangement{{upright_at(0, 0, b1), upright_at(b1.w, b3.h, b2), upright_at(b1.w, 0, b3),
                       upright_at(b1.w + column, 0, b4)},
-                     b1.w + column + b4.w, std::max({b3.h + b2.h, b1.h, b4.h})};
+                     b1.w + column + b4.w,
+                     std::max({b3.h + b2.h, b1.h, b4.h})};
 }
 
 std::optional<arrangement> reaching_over_a_column(const four_boxes& b) {
@@ -410,7 +414,8 @@ std::optional<arrangement> reaching_over_a_column(const four_boxes& b) {
   const placed_box top = upright_at(width - narrower.w, wider.h, narrower);
   return arrangement{{upright_at(0, 0, b1), across_at(0, b1.h, b2), third_wider ? bottom : top,
                       third_wider ? top : bottom},
-                     width, std::max(b3.h + b4.h, b2.w + b1.h)};
+                     width,
+                     std::max(b3.h + b4.h, b2.w + b1.h)};
 }
 
 box orient(pr rectangle, std::int32_t flag) {
@@ -552,7 +557,8 @@ side_t pixels(side_t length, side_t unit) {
 
 class document {
  public:
-  document(side_t unit, side_t width, side_t height) : unit_(unit), width_(width), height_(height) {}
+  document(side_t unit, side_t width, side_t height)
+      : unit_(unit), width_(width), height_(height) {}
 
   void number(std::string_view name, side_t value) {
     text_ += ' ';
@@ -617,12 +623,13 @@ void open_drawing(document& svg) {
   svg.open("svg");
   svg.number("width", svg.width());
   svg.number("height", svg.height());
-  svg.attribute("viewBox",
-                "0 0 " + decimal(svg.width() * svg.unit()) + " " + decimal(svg.height() * svg.unit()));
+  svg.attribute("viewBox", "0 0 " + decimal(svg.width() * svg.unit()) + " " +
+                               decimal(svg.height() * svg.unit()));
   svg.raw(">\n");
 }
 
-void draw_rectangle(document& svg, std::string_view kind, const placed_box& b, side_t left, side_t top) {
+void draw_rectangle(document& svg, std::string_view kind, const placed_box& b, side_t left,
+                    side_t top) {
   svg.open("rect");
   svg.attribute("class", kind);
   svg.number("x", left + b.x * scale);
@@ -690,8 +697,8 @@ side_t panel_width(const panel& p, side_t unit) {
   side_t width = std::max(text_width(p.heading[0]), text_width(p.heading[1]));
   width = std::max(width, text_width(p.note));
   if (p.shown) {
-    const side_t drawing = pixels(p.shown->placement.width, unit) + 6 +
-                           text_width(decimal(p.shown->placement.height));
+    const side_t drawing =
+        pixels(p.shown->placement.width, unit) + 6 + text_width(decimal(p.shown->placement.height));
     width = std::max(width, drawing);
     for (std::size_t k = 0; k < 4; ++k) {
       width = std::max(width, 18 + text_width(legend_line(*p.shown, k)));
@@ -785,7 +792,8 @@ std::vector<found_placement> placements_of_the_answer() {
   for_each_placement([&first](const found_placement& shown) {
     if (area_of(shown.placement) != o) return;
     const side_pair sides = std::minmax(shown.placement.width, shown.placement.height);
-    const auto index = static_cast<std::size_t>(std::lower_bound(rs.begin(), rs.end(), sides) - rs.begin());
+    const auto index =
+        static_cast<std::size_t>(std::lower_bound(rs.begin(), rs.end(), sides) - rs.begin());
     if (index < rs.size() && rs[index] == sides && !first[index]) first[index] = shown;
   });
   std::vector<found_placement> placements;
@@ -806,11 +814,10 @@ std::array<std::optional<found_placement>, 5> best_placement_of_each_pattern() {
 std::string placements_picture() {
   std::vector<panel> panels;
   for (const found_placement& shown : placements_of_the_answer()) {
-    panels.push_back(showing(
-        {by(std::min(shown.placement.width, shown.placement.height),
-            std::max(shown.placement.width, shown.placement.height)),
-         pattern_name(shown.pattern)},
-        shown));
+    panels.push_back(showing({by(std::min(shown.placement.width, shown.placement.height),
+                                 std::max(shown.placement.width, shown.placement.height)),
+                              pattern_name(shown.pattern)},
+                             shown));
   }
   return draw("quadrect: smallest area " + decimal(o), panels);
 }
@@ -882,9 +889,12 @@ std::string report() {
 
 std::string answer(answer_form form) {
   switch (form) {
-    case answer_form::placement_picture: return placements_picture();
-    case answer_form::pattern_picture: return patterns_picture();
-    case answer_form::text: break;
+    case answer_form::placement_picture:
+      return placements_picture();
+    case answer_form::pattern_picture:
+      return patterns_picture();
+    case answer_form::text:
+      break;
   }
   return report();
 }
