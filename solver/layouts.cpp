@@ -57,17 +57,15 @@ std::optional<arrangement> reaching_over_a_column(const four_boxes& b) {
   const auto& [b1, b2, b3, b4] = b;
   // Of equally wide R3 and R4, R4 counts as the wider one.
   const bool third_wider = b3.w > b4.w;
-  const box& wider = third_wider ? b3 : b4;
-  const box& narrower = third_wider ? b4 : b3;
+  const box wider = third_wider ? b3 : b4;
+  const box narrower = third_wider ? b4 : b3;
   // R2 must clear the narrower rectangle, and R1 must be as tall as the wider one.
   if (b1.w + wider.w < b2.h + narrower.w || b1.h < wider.h) return std::nullopt;
   const side_t width = b1.w + wider.w;
   // The wider one stands beside R1, the narrower on top of it against the right side.
-  const placed_box bottom = upright_at(b1.w, 0, wider);
-  const placed_box top = upright_at(width - narrower.w, wider.h, narrower);
-  return arrangement{{upright_at(0, 0, b1), across_at(0, b1.h, b2), third_wider ? bottom : top,
-                      third_wider ? top : bottom},
-                     width,
+  const placed_box third{third_wider ? b1.w : width - b3.w, third_wider ? 0 : b4.h, b3.w, b3.h};
+  const placed_box fourth{third_wider ? width - b4.w : b1.w, third_wider ? b3.h : 0, b4.w, b4.h};
+  return arrangement{{upright_at(0, 0, b1), across_at(0, b1.h, b2), third, fourth}, width,
                      std::max(b3.h + b4.h, b2.w + b1.h)};
 }
 
@@ -81,10 +79,11 @@ void record(side_t p, side_t q) {
   if (used.insert(sides).second) rs.push_back(sides);
 }
 
-// The area of the enclosing rectangle, recorded when it is a minimal one.
-area_t enclose(const arrangement& placement) {
-  const area_t area = area_t{placement.width} * placement.height;
-  if (found && area == o) record(placement.width, placement.height);
+// The area of the enclosing rectangle, recorded when it is a minimal one. It takes the sides
+// alone, so that the search, which needs no positions, computes none.
+area_t enclose(side_t width, side_t height) {
+  const area_t area = area_t{width} * height;
+  if (found && area == o) record(width, height);
   return area;
 }
 
@@ -98,23 +97,27 @@ four_boxes orient_all(pr r1, pr r2, pr r3, pr r4) {
 }
 
 area_t layout_1(pr r1, pr r2, pr r3, pr r4) {
-  return enclose(*in_one_row(orient_all(r1, r2, r3, r4)));
+  const arrangement placement = *in_one_row(orient_all(r1, r2, r3, r4));
+  return enclose(placement.width, placement.height);
 }
 
 area_t layout_2(pr r1, pr r2, pr r3, pr r4) {
-  return enclose(*across_a_row(orient_all(r1, r2, r3, r4)));
+  const arrangement placement = *across_a_row(orient_all(r1, r2, r3, r4));
+  return enclose(placement.width, placement.height);
 }
 
 area_t layout_3(pr r1, pr r2, pr r3, pr r4) {
-  return enclose(*beside_a_covered_pair(orient_all(r1, r2, r3, r4)));
+  const arrangement placement = *beside_a_covered_pair(orient_all(r1, r2, r3, r4));
+  return enclose(placement.width, placement.height);
 }
 
 area_t layout_4(pr r1, pr r2, pr r3, pr r4) {
-  return enclose(*column_between(orient_all(r1, r2, r3, r4)));
+  const arrangement placement = *column_between(orient_all(r1, r2, r3, r4));
+  return enclose(placement.width, placement.height);
 }
 
 std::optional<area_t> layout_6(pr r1, pr r2, pr r3, pr r4) {
   const std::optional<arrangement> placement = reaching_over_a_column(orient_all(r1, r2, r3, r4));
   if (!placement) return std::nullopt;
-  return enclose(*placement);
+  return enclose(placement->width, placement->height);
 }

@@ -1,6 +1,8 @@
 #include "picture.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "decimal.h"
@@ -42,15 +44,20 @@ area_t area_of(const arrangement& placement) {
   return area_t{placement.width} * placement.height;
 }
 
-template <typename Visit>
-void for_each_placement(Visit visit) {
-  for (std::size_t number = 0; number < patterns.size(); ++number) {
-    for_each_order_and_turning([&](const argument_order& order) {
-      const std::optional<arrangement> placement =
-          patterns[number](orient_all(a[order[0]], a[order[1]], a[order[2]], a[order[3]]));
-      if (placement) visit(found_placement{number, order, *placement});
-    });
-  }
+// A placement as a panel draws it: the pattern (its index in patterns), which input rectangle
+// each argument is, and where the pattern puts them.
+struct found_placement {
+  std::size_t pattern;
+  argument_order order;
+  arrangement placement;
+};
+
+// The placement that the configuration makes.
+found_placement placed(const configuration& call) {
+  bs = call.turning;
+  const argument_order& order = call.order;
+  return {call.pattern, order,
+          *patterns[call.pattern](orient_all(a[order[0]], a[order[1]], a[order[2]], a[order[3]]))};
 }
 
 // A panel: the lines above it, and the placement it draws or the note that stands instead.
@@ -322,58 +329,56 @@ std::string pattern_name(std::size_t number) {
   return "pattern " + decimal(static_cast<area_t>(number + 1));
 }
 
-}  // namespace
-
-std::vector<found_placement> placements_of_the_answer() {
-  std::vector<std::optional<found_placement>> first(rs.size());
-  for_each_placement([&first](const found_placement& shown) {
-    if (area_of(shown.placement) != o) return;
-    const side_pair sides = std::minmax(shown.placement.width, shown.placement.height);
-    const auto index =
-        static_cast<std::size_t>(std::lower_bound(rs.begin(), rs.end(), sides) - rs.begin());
-    if (index < rs.size() && rs[index] == sides && !first[index]) first[index] = shown;
-  });
-  std::vector<found_placement> placements;
-  // The search recorded each pair of rs from one of these placements, so none is missing.
-  for (const auto& shown : first) placements.push_back(*shown);
-  return placements;
-}
-
-std::array<std::optional<found_placement>, 5> best_placement_of_each_pattern() {
-  std::array<std::optional<found_placement>, 5> best;
-  for_each_placement([&best](const found_placement& shown) {
-    std::optional<found_placement>& kept = best[shown.pattern];
-    if (!kept || area_of(shown.placement) < area_of(kept->placement)) kept = shown;
-  });
+// For each pattern, the first configuration in the search's order of the least area it reaches;
+// nothing for a pattern that no order and turning of the rectangles allows.
+std::array<std::optional<configuration>, 5> best_of_each_pattern() {
+  std::array<std::optional<configuration>, 5> best;
+  std::array<area_t, 5> least{};
+  for (std::size_t number = 0; number < patterns.size(); ++number) {
+    for_each_order_and_turning([&](const argument_order& order) {
+      const std::optional<arrangement> placement =
+          patterns[number](orient_all(a[order[0]], a[order[1]], a[order[2]], a[order[3]]));
+      if (!placement || (best[number] && area_of(*placement) >= least[number])) return;
+      least[number] = area_of(*placement);
+      best[number] = configuration{number, order, bs};
+    });
+  }
   return best;
 }
 
-std::string placements_picture() {
+}  // namespace
+
+std::string placements_picture(const std::vector<configuration>& recorders) {
+  std::vector<found_placement> placements;
+  for (const configuration& call : recorders) placements.push_back(placed(call));
+  const auto sides = [](const found_placement& shown) {
+    return std::minmax(shown.placement.width, shown.placement.height);
+  };
+  // In the order of the report.
+  std::sort(placements.begin(), placements.end(),
+            [&sides](const auto& x, const auto& y) { return sides(x) < sides(y); });
   std::vector<panel> panels;
-  for (const found_placement& shown : placements_of_the_answer()) {
-    panels.push_back(showing({by(std::min(shown.placement.width, shown.placement.height),
-                                 std::max(shown.placement.width, shown.placement.height)),
-                              pattern_name(shown.pattern)},
-                             shown));
+  for (const found_placement& shown : placements) {
+    const side_pair pair = sides(shown);
+    panels.push_back(showing({by(pair.first, pair.second), pattern_name(shown.pattern)}, shown));
   }
   return draw("quadrect: smallest area " + decimal(o), panels);
 }
 
 std::string patterns_picture() {
   std::vector<panel> panels;
-  const auto best = best_placement_of_each_pattern();
+  const auto best = best_of_each_pattern();
   for (std::size_t number = 0; number < best.size(); ++number) {
     if (!best[number]) {
-      panels.push_back({{pattern_name(number), "not possible"},
-                        std::nullopt,
-                        "no order and turning allows it",
-                        false});
+      panels.push_back(
+          {{pattern_name(number), "not possible"}, std::nullopt, "no order and turning allows it"});
       continue;
     }
-    const area_t area = area_of(best[number]->placement);
+    const found_placement shown = placed(*best[number]);
+    const area_t area = area_of(shown.placement);
     panels.push_back(showing(
         {pattern_name(number), "area " + decimal(area) + (area == o ? ", the smallest" : "")},
-        *best[number]));
+        shown));
     panels.back().marked = area == o;
   }
   return draw("quadrect: the five patterns, smallest area " + decimal(o), panels);

@@ -1,9 +1,6 @@
 // The answer as an SVG 1.1 document, drawn after the search has set o and sorted rs.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,24 +11,10 @@
 // placement's, times this, exactly; the longest enclosing side drawn takes this many pixels.
 inline constexpr side_t picture_scale = 200;
 
-// A placement as the search meets it: the pattern (its index in patterns), which input rectangle
-// each argument is, and where the pattern puts them.
-struct found_placement {
-  std::size_t pattern;
-  argument_order order;
-  arrangement placement;
-};
+// One panel for each enclosing rectangle of rs, in its order: the placement of the configuration
+// that recorded it, recorders[i] having recorded the i-th pair found (before rs was sorted).
+std::string placements_picture(const std::vector<configuration>& recorders);
 
-// For each enclosing rectangle of rs, in its order, the first placement in the search's order that
-// reaches it.
-std::vector<found_placement> placements_of_the_answer();
-
-// For each pattern, the first placement in the search's order of the least area it reaches; nothing
-// for a pattern that no order and turning of the rectangles allows.
-std::array<std::optional<found_placement>, 5> best_placement_of_each_pattern();
-
-// One panel for each placement of placements_of_the_answer.
-std::string placements_picture();
-
-// One panel for each pattern with its best placement, those of the minimum area marked.
+// One panel for each pattern with the first placement in the search's order of the least area it
+// reaches, those of the minimum area marked.
 std::string patterns_picture();

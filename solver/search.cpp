@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "decimal.h"
 #include "layouts.h"
@@ -13,21 +14,22 @@
 namespace {
 
 // Calls the evaluator for every order and orientation of the search and hands each result to
-// visit.
+// visit with the configuration that gave it.
 template <typename Evaluator, typename Visit>
-void sweep(Evaluator evaluate, Visit visit) {
+void sweep(std::size_t pattern, Evaluator evaluate, Visit visit) {
   for_each_order_and_turning([&](const argument_order& order) {
-    visit(evaluate(a[order[0]], a[order[1]], a[order[2]], a[order[3]]));
+    visit(evaluate(a[order[0]], a[order[1]], a[order[2]], a[order[3]]),
+          configuration{pattern, order, bs});
   });
 }
 
 template <typename Visit>
 void sweep_layouts(Visit visit) {
-  sweep(layout_1, visit);
-  sweep(layout_2, visit);
-  sweep(layout_3, visit);
-  sweep(layout_4, visit);
-  sweep(layout_6, visit);
+  sweep(0, layout_1, visit);
+  sweep(1, layout_2, visit);
+  sweep(2, layout_3, visit);
+  sweep(3, layout_4, visit);
+  sweep(4, layout_6, visit);
 }
 
 void keep_smaller(std::optional<area_t>& best, area_t area) {
@@ -52,27 +54,28 @@ std::string report() {
   return text;
 }
 
-std::string answer(answer_form form) {
-  switch (form) {
-    case answer_form::placement_picture:
-      return placements_picture();
-    case answer_form::pattern_picture:
-      return patterns_picture();
-    case answer_form::text:
-      break;
-  }
-  return report();
-}
-
 }  // namespace
 
 void solve(answer_form form, const byte_sink& write) {
   std::optional<area_t> best;
-  sweep_layouts([&best](auto result) { keep_smaller(best, result); });
+  sweep_layouts([&best](auto result, const configuration&) { keep_smaller(best, result); });
   found = true;
   // layout_1 always yields an area, so best is set.
   o = *best;
-  sweep_layouts([](auto) {});
+  // The picture of the answer draws, for each pair, the configuration that recorded it.
+  std::vector<configuration> recorders;
+  if (form == answer_form::placement_picture) {
+    sweep_layouts([&recorders](auto, const configuration& call) {
+      if (rs.size() > recorders.size()) recorders.push_back(call);
+    });
+  } else {
+    sweep_layouts([](auto, const configuration&) {});
+  }
   std::sort(rs.begin(), rs.end());
-  write(answer(form));
+  switch (form) {
+    case answer_form::placement_picture: return write(placements_picture(recorders));
+    case answer_form::pattern_picture: return write(patterns_picture());
+    case answer_form::text: break;
+  }
+  write(report());
 }

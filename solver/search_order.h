@@ -11,6 +11,13 @@
 // Which input rectangle is each argument: the k-th argument is a[order[k]].
 using argument_order = std::array<std::size_t, 4>;
 
+// One call of the search: the pattern (its index in patterns), the order of the arguments and bs.
+struct configuration {
+  std::size_t pattern;
+  argument_order order;
+  std::array<std::int32_t, 4> turning;
+};
+
 // Sets bs for every order of the rectangles of a, in ascending lexicographic order, and within
 // each order for the 16 settings of bs, and hands each order to visit.
 template <typename Visit>

@@ -142,6 +142,13 @@ extern const std::array<pattern, 5> patterns;
 // Which input rectangle is each argument: the k-th argument is a[order[k]].
 using argument_order = std::array<std::size_t, 4>;
 
+// One call of the search: the pattern (its index in patterns), the order of the arguments and bs.
+struct configuration {
+  std::size_t pattern;
+  argument_order order;
+  std::array<std::int32_t, 4> turning;
+};
+
 // Sets bs for every order of the rectangles of a, in ascending lexicographic order, and within
 // each order for the 16 settings of bs, and hands each order to visit.
 template <typename Visit>
@@ -164,26 +171,12 @@ void for_each_order_and_turning(Visit visit) {
 // placement's, times this, exactly; the longest enclosing side drawn takes this many pixels.
 inline constexpr side_t picture_scale = 200;
 
-// A placement as the search meets it: the pattern (its index in patterns), which input rectangle
-// each argument is, and where the pattern puts them.
-struct found_placement {
-  std::size_t pattern;
-  argument_order order;
-  arrangement placement;
-};
+// One panel for each enclosing rectangle of rs, in its order: the placement of the configuration
+// that recorded it, recorders[i] having recorded the i-th pair found (before rs was sorted).
+std::string placements_picture(const std::vector<configuration>& recorders);
 
-// For each enclosing rectangle of rs, in its order, the first placement in the search's order that
-// reaches it.
-std::vector<found_placement> placements_of_the_answer();
-
-// For each pattern, the first placement in the search's order of the least area it reaches; nothing
-// for a pattern that no order and turning of the rectangles allows.
-std::array<std::optional<found_placement>, 5> best_placement_of_each_pattern();
-
-// One panel for each placement of placements_of_the_answer.
-std::string placements_picture();
-
-// One panel for each pattern with its best placement, those of the minimum area marked.
+// One panel for each pattern with the first placement in the search's order of the least area it
+// reaches, those of the minimum area marked.
 std::string patterns_picture();
 
 // -------------------------------------------------------------------------------------------------
@@ -404,17 +397,15 @@ std::optional<arrangement> reaching_over_a_column(const four_boxes& b) {
   const auto& [b1, b2, b3, b4] = b;
   // Of equally wide R3 and R4, R4 counts as the wider one.
   const bool third_wider = b3.w > b4.w;
-  const box& wider = third_wider ? b3 : b4;
-  const box& narrower = third_wider ? b4 : b3;
+  const box wider = third_wider ? b3 : b4;
+  const box narrower = third_wider ? b4 : b3;
   // R2 must clear the narrower rectangle, and R1 must be as tall as the wider one.
   if (b1.w + wider.w < b2.h + narrower.w || b1.h < wider.h) return std::nullopt;
   const side_t width = b1.w + wider.w;
   // The wider one stands beside R1, the narrower on top of it against the right side.
-  const placed_box bottom = upright_at(b1.w, 0, wider);
-  const placed_box top = upright_at(width - narrower.w, wider.h, narrower);
-  return arrangement{{upright_at(0, 0, b1), across_at(0, b1.h, b2), third_wider ? bottom : top,
-                      third_wider ? top : bottom},
-                     width,
+  const placed_box third{third_wider ? b1.w : width - b3.w, third_wider ? 0 : b4.h, b3.w, b3.h};
+  const placed_box fourth{third_wider ? width - b4.w : b1.w, third_wider ? b3.h : 0, b4.w, b4.h};
+  return arrangement{{upright_at(0, 0, b1), across_at(0, b1.h, b2), third, fourth}, width,
                      std::max(b3.h + b4.h, b2.w + b1.h)};
 }
 
@@ -428,10 +419,11 @@ void record(side_t p, side_t q) {
   if (used.insert(sides).second) rs.push_back(sides);
 }
 
-// The area of the enclosing rectangle, recorded when it is a minimal one.
-area_t enclose(const arrangement& placement) {
-  const area_t area = area_t{placement.width} * placement.height;
-  if (found && area == o) record(placement.width, placement.height);
+// The area of the enclosing rectangle, recorded when it is a minimal one. It takes the sides
+// alone, so that the search, which needs no positions, computes none.
+area_t enclose(side_t width, side_t height) {
+  const area_t area = area_t{width} * height;
+  if (found && area == o) record(width, height);
   return area;
 }
 
@@ -445,25 +437,29 @@ four_boxes orient_all(pr r1, pr r2, pr r3, pr r4) {
 }
 
 area_t layout_1(pr r1, pr r2, pr r3, pr r4) {
-  return enclose(*in_one_row(orient_all(r1, r2, r3, r4)));
+  const arrangement placement = *in_one_row(orient_all(r1, r2, r3, r4));
+  return enclose(placement.width, placement.height);
 }
 
 area_t layout_2(pr r1, pr r2, pr r3, pr r4) {
-  return enclose(*across_a_row(orient_all(r1, r2, r3, r4)));
+  const arrangement placement = *across_a_row(orient_all(r1, r2, r3, r4));
+  return enclose(placement.width, placement.height);
 }
 
 area_t layout_3(pr r1, pr r2, pr r3, pr r4) {
-  return enclose(*beside_a_covered_pair(orient_all(r1, r2, r3, r4)));
+  const arrangement placement = *beside_a_covered_pair(orient_all(r1, r2, r3, r4));
+  return enclose(placement.width, placement.height);
 }
 
 area_t layout_4(pr r1, pr r2, pr r3, pr r4) {
-  return enclose(*column_between(orient_all(r1, r2, r3, r4)));
+  const arrangement placement = *column_between(orient_all(r1, r2, r3, r4));
+  return enclose(placement.width, placement.height);
 }
 
 std::optional<area_t> layout_6(pr r1, pr r2, pr r3, pr r4) {
   const std::optional<arrangement> placement = reaching_over_a_column(orient_all(r1, r2, r3, r4));
   if (!placement) return std::nullopt;
-  return enclose(*placement);
+  return enclose(placement->width, placement->height);
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -505,15 +501,20 @@ area_t area_of(const arrangement& placement) {
   return area_t{placement.width} * placement.height;
 }
 
-template <typename Visit>
-void for_each_placement(Visit visit) {
-  for (std::size_t number = 0; number < patterns.size(); ++number) {
-    for_each_order_and_turning([&](const argument_order& order) {
-      const std::optional<arrangement> placement =
-          patterns[number](orient_all(a[order[0]], a[order[1]], a[order[2]], a[order[3]]));
-      if (placement) visit(found_placement{number, order, *placement});
-    });
-  }
+// A placement as a panel draws it: the pattern (its index in patterns), which input rectangle
+// each argument is, and where the pattern puts them.
+struct found_placement {
+  std::size_t pattern;
+  argument_order order;
+  arrangement placement;
+};
+
+// The placement that the configuration makes.
+found_placement placed(const configuration& call) {
+  bs = call.turning;
+  const argument_order& order = call.order;
+  return {call.pattern, order,
+          *patterns[call.pattern](orient_all(a[order[0]], a[order[1]], a[order[2]], a[order[3]]))};
 }
 
 // A panel: the lines above it, and the placement it draws or the note that stands instead.
@@ -785,58 +786,56 @@ std::string pattern_name(std::size_t number) {
   return "pattern " + decimal(static_cast<area_t>(number + 1));
 }
 
-}  // namespace
-
-std::vector<found_placement> placements_of_the_answer() {
-  std::vector<std::optional<found_placement>> first(rs.size());
-  for_each_placement([&first](const found_placement& shown) {
-    if (area_of(shown.placement) != o) return;
-    const side_pair sides = std::minmax(shown.placement.width, shown.placement.height);
-    const auto index =
-        static_cast<std::size_t>(std::lower_bound(rs.begin(), rs.end(), sides) - rs.begin());
-    if (index < rs.size() && rs[index] == sides && !first[index]) first[index] = shown;
-  });
-  std::vector<found_placement> placements;
-  // The search recorded each pair of rs from one of these placements, so none is missing.
-  for (const auto& shown : first) placements.push_back(*shown);
-  return placements;
-}
-
-std::array<std::optional<found_placement>, 5> best_placement_of_each_pattern() {
-  std::array<std::optional<found_placement>, 5> best;
-  for_each_placement([&best](const found_placement& shown) {
-    std::optional<found_placement>& kept = best[shown.pattern];
-    if (!kept || area_of(shown.placement) < area_of(kept->placement)) kept = shown;
-  });
+// For each pattern, the first configuration in the search's order of the least area it reaches;
+// nothing for a pattern that no order and turning of the rectangles allows.
+std::array<std::optional<configuration>, 5> best_of_each_pattern() {
+  std::array<std::optional<configuration>, 5> best;
+  std::array<area_t, 5> least{};
+  for (std::size_t number = 0; number < patterns.size(); ++number) {
+    for_each_order_and_turning([&](const argument_order& order) {
+      const std::optional<arrangement> placement =
+          patterns[number](orient_all(a[order[0]], a[order[1]], a[order[2]], a[order[3]]));
+      if (!placement || (best[number] && area_of(*placement) >= least[number])) return;
+      least[number] = area_of(*placement);
+      best[number] = configuration{number, order, bs};
+    });
+  }
   return best;
 }
 
-std::string placements_picture() {
+}  // namespace
+
+std::string placements_picture(const std::vector<configuration>& recorders) {
+  std::vector<found_placement> placements;
+  for (const configuration& call : recorders) placements.push_back(placed(call));
+  const auto sides = [](const found_placement& shown) {
+    return std::minmax(shown.placement.width, shown.placement.height);
+  };
+  // In the order of the report.
+  std::sort(placements.begin(), placements.end(),
+            [&sides](const auto& x, const auto& y) { return sides(x) < sides(y); });
   std::vector<panel> panels;
-  for (const found_placement& shown : placements_of_the_answer()) {
-    panels.push_back(showing({by(std::min(shown.placement.width, shown.placement.height),
-                                 std::max(shown.placement.width, shown.placement.height)),
-                              pattern_name(shown.pattern)},
-                             shown));
+  for (const found_placement& shown : placements) {
+    const side_pair pair = sides(shown);
+    panels.push_back(showing({by(pair.first, pair.second), pattern_name(shown.pattern)}, shown));
   }
   return draw("quadrect: smallest area " + decimal(o), panels);
 }
 
 std::string patterns_picture() {
   std::vector<panel> panels;
-  const auto best = best_placement_of_each_pattern();
+  const auto best = best_of_each_pattern();
   for (std::size_t number = 0; number < best.size(); ++number) {
     if (!best[number]) {
-      panels.push_back({{pattern_name(number), "not possible"},
-                        std::nullopt,
-                        "no order and turning allows it",
-                        false});
+      panels.push_back(
+          {{pattern_name(number), "not possible"}, std::nullopt, "no order and turning allows it"});
       continue;
     }
-    const area_t area = area_of(best[number]->placement);
+    const found_placement shown = placed(*best[number]);
+    const area_t area = area_of(shown.placement);
     panels.push_back(showing(
         {pattern_name(number), "area " + decimal(area) + (area == o ? ", the smallest" : "")},
-        *best[number]));
+        shown));
     panels.back().marked = area == o;
   }
   return draw("quadrect: the five patterns, smallest area " + decimal(o), panels);
@@ -848,21 +847,22 @@ std::string patterns_picture() {
 namespace {
 
 // Calls the evaluator for every order and orientation of the search and hands each result to
-// visit.
+// visit with the configuration that gave it.
 template <typename Evaluator, typename Visit>
-void sweep(Evaluator evaluate, Visit visit) {
+void sweep(std::size_t pattern, Evaluator evaluate, Visit visit) {
   for_each_order_and_turning([&](const argument_order& order) {
-    visit(evaluate(a[order[0]], a[order[1]], a[order[2]], a[order[3]]));
+    visit(evaluate(a[order[0]], a[order[1]], a[order[2]], a[order[3]]),
+          configuration{pattern, order, bs});
   });
 }
 
 template <typename Visit>
 void sweep_layouts(Visit visit) {
-  sweep(layout_1, visit);
-  sweep(layout_2, visit);
-  sweep(layout_3, visit);
-  sweep(layout_4, visit);
-  sweep(layout_6, visit);
+  sweep(0, layout_1, visit);
+  sweep(1, layout_2, visit);
+  sweep(2, layout_3, visit);
+  sweep(3, layout_4, visit);
+  sweep(4, layout_6, visit);
 }
 
 void keep_smaller(std::optional<area_t>& best, area_t area) {
@@ -887,29 +887,30 @@ std::string report() {
   return text;
 }
 
-std::string answer(answer_form form) {
-  switch (form) {
-    case answer_form::placement_picture:
-      return placements_picture();
-    case answer_form::pattern_picture:
-      return patterns_picture();
-    case answer_form::text:
-      break;
-  }
-  return report();
-}
-
 }  // namespace
 
 void solve(answer_form form, const byte_sink& write) {
   std::optional<area_t> best;
-  sweep_layouts([&best](auto result) { keep_smaller(best, result); });
+  sweep_layouts([&best](auto result, const configuration&) { keep_smaller(best, result); });
   found = true;
   // layout_1 always yields an area, so best is set.
   o = *best;
-  sweep_layouts([](auto) {});
+  // The picture of the answer draws, for each pair, the configuration that recorded it.
+  std::vector<configuration> recorders;
+  if (form == answer_form::placement_picture) {
+    sweep_layouts([&recorders](auto, const configuration& call) {
+      if (rs.size() > recorders.size()) recorders.push_back(call);
+    });
+  } else {
+    sweep_layouts([](auto, const configuration&) {});
+  }
   std::sort(rs.begin(), rs.end());
-  write(answer(form));
+  switch (form) {
+    case answer_form::placement_picture: return write(placements_picture(recorders));
+    case answer_form::pattern_picture: return write(patterns_picture());
+    case answer_form::text: break;
+  }
+  write(report());
 }
 
 // -------------------------------------------------------------------------------------------------
