@@ -65,7 +65,8 @@ std::optional<arrangement> reaching_over_a_column(const four_boxes& b) {
   // The wider one stands beside R1, the narrower on top of it against the right side.
   const placed_box third{third_wider ? b1.w : width - b3.w, third_wider ? 0 : b4.h, b3.w, b3.h};
   const placed_box fourth{third_wider ? width - b4.w : b1.w, third_wider ? b3.h : 0, b4.w, b4.h};
-  return arrangement{{upright_at(0, 0, b1), across_at(0, b1.h, b2), third, fourth}, width,
+  return arrangement{{upright_at(0, 0, b1), across_at(0, b1.h, b2), third, fourth},
+                     width,
                      std::max(b3.h + b4.h, b2.w + b1.h)};
 }
 

@@ -73,9 +73,12 @@ void solve(answer_form form, const byte_sink& write) {
   }
   std::sort(rs.begin(), rs.end());
   switch (form) {
-    case answer_form::placement_picture: return write(placements_picture(recorders));
-    case answer_form::pattern_picture: return write(patterns_picture());
-    case answer_form::text: break;
+    case answer_form::placement_picture:
+      return write(placements_picture(recorders));
+    case answer_form::pattern_picture:
+      return write(patterns_picture());
+    case answer_form::text:
+      break;
   }
   write(report());
 }

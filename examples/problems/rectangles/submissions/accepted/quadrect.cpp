@@ -325,18 +325,33 @@ void read_data(const byte_fill& fill) {
 // -------------------------------------------------------------------------------------------------
 // solver/decimal.cpp
 
-void append_decimal(std::string& text, area_t value) {
-  __extension__ typedef unsigned __int128 magnitude_t;
-  const auto bits = static_cast<magnitude_t>(value);
-  magnitude_t magnitude = value < 0 ? -bits : bits;
+namespace {
+
+// The digits of the magnitude, most significant first.
+template <typename Magnitude>
+void append_digits(std::string& text, Magnitude magnitude) {
   std::array<char, 40> digits{};
   std::size_t count = 0;
   do {
     digits[count++] = static_cast<char>('0' + static_cast<int>(magnitude % 10));
     magnitude /= 10;
   } while (magnitude != 0);
-  if (value < 0) text += '-';
   while (count > 0) text += digits[--count];
+}
+
+}  // namespace
+
+void append_decimal(std::string& text, area_t value) {
+  __extension__ typedef unsigned __int128 magnitude_t;
+  const auto bits = static_cast<magnitude_t>(value);
+  const magnitude_t magnitude = value < 0 ? -bits : bits;
+  if (value < 0) text += '-';
+  // 64-bit divisions are far cheaper than 128-bit ones.
+  if (magnitude <= UINT64_MAX) {
+    append_digits(text, static_cast<std::uint64_t>(magnitude));
+  } else {
+    append_digits(text, magnitude);
+  }
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -405,7 +420,8 @@ std::optional<arrangement> reaching_over_a_column(const four_boxes& b) {
   // The wider one stands beside R1, the narrower on top of it against the right side.
   const placed_box third{third_wider ? b1.w : width - b3.w, third_wider ? 0 : b4.h, b3.w, b3.h};
   const placed_box fourth{third_wider ? width - b4.w : b1.w, third_wider ? b3.h : 0, b4.w, b4.h};
-  return arrangement{{upright_at(0, 0, b1), across_at(0, b1.h, b2), third, fourth}, width,
+  return arrangement{{upright_at(0, 0, b1), across_at(0, b1.h, b2), third, fourth},
+                     width,
                      std::max(b3.h + b4.h, b2.w + b1.h)};
 }
 
@@ -906,9 +922,12 @@ void solve(answer_form form, const byte_sink& write) {
   }
   std::sort(rs.begin(), rs.end());
   switch (form) {
-    case answer_form::placement_picture: return write(placements_picture(recorders));
-    case answer_form::pattern_picture: return write(patterns_picture());
-    case answer_form::text: break;
+    case answer_form::placement_picture:
+      return write(placements_picture(recorders));
+    case answer_form::pattern_picture:
+      return write(patterns_picture());
+    case answer_form::text:
+      break;
   }
   write(report());
 }
