@@ -101,8 +101,10 @@ side_t pixels(side_t length, side_t unit) {
 
 class document {
  public:
-  document(side_t unit, side_t width, side_t height)
-      : unit_(unit), width_(width), height_(height) {}
+  // Room for the documents of every usual input at once.
+  document(side_t unit, side_t width, side_t height) : unit_(unit), width_(width), height_(height) {
+    text_.reserve(16384);
+  }
 
   void number(std::string_view name, side_t value) {
     text_ += ' ';

@@ -574,8 +574,10 @@ side_t pixels(side_t length, side_t unit) {
 
 class document {
  public:
-  document(side_t unit, side_t width, side_t height)
-      : unit_(unit), width_(width), height_(height) {}
+  // Room for the documents of every usual input at once.
+  document(side_t unit, side_t width, side_t height) : unit_(unit), width_(width), height_(height) {
+    text_.reserve(16384);
+  }
 
   void number(std::string_view name, side_t value) {
     text_ += ' ';
@@ -863,12 +865,11 @@ std::string patterns_picture() {
 namespace {
 
 // Calls the evaluator for every order and orientation of the search and hands each result to
-// visit with the configuration that gave it.
+// visit with the pattern's index and the order that gave it (bs holds the orientation).
 template <typename Evaluator, typename Visit>
 void sweep(std::size_t pattern, Evaluator evaluate, Visit visit) {
   for_each_order_and_turning([&](const argument_order& order) {
-    visit(evaluate(a[order[0]], a[order[1]], a[order[2]], a[order[3]]),
-          configuration{pattern, order, bs});
+    visit(evaluate(a[order[0]], a[order[1]], a[order[2]], a[order[3]]), pattern, order);
   });
 }
 
@@ -907,18 +908,19 @@ std::string report() {
 
 void solve(answer_form form, const byte_sink& write) {
   std::optional<area_t> best;
-  sweep_layouts([&best](auto result, const configuration&) { keep_smaller(best, result); });
+  sweep_layouts(
+      [&best](auto result, std::size_t, const argument_order&) { keep_smaller(best, result); });
   found = true;
   // layout_1 always yields an area, so best is set.
   o = *best;
   // The picture of the answer draws, for each pair, the configuration that recorded it.
   std::vector<configuration> recorders;
   if (form == answer_form::placement_picture) {
-    sweep_layouts([&recorders](auto, const configuration& call) {
-      if (rs.size() > recorders.size()) recorders.push_back(call);
+    sweep_layouts([&recorders](auto, std::size_t number, const argument_order& order) {
+      if (rs.size() > recorders.size()) recorders.push_back({number, order, bs});
     });
   } else {
-    sweep_layouts([](auto, const configuration&) {});
+    sweep_layouts([](auto, std::size_t, const argument_order&) {});
   }
   std::sort(rs.begin(), rs.end());
   switch (form) {
