@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Times the whole quadrect process on a typical input against the least that a C solution does
 # (read eight integers with scanf, print one line), both linked the same way, side by side in one
-# hyperfine run, then quadrect --svg against the text answer the same way, and reports their peak
-# memory. Run by hand; CI does not run it.
+# hyperfine run, then quadrect --svg against the text answer the same way; reports their peak
+# memory and the instructions of one run of each. Run by hand; CI does not run it.
 #   bench/quadrect.sh [input file]        (default: examples/rectangles.txt)
 set -euo pipefail
 
@@ -59,4 +59,12 @@ echo
 for command in "$baseline" "$quadrect" "$quadrect --svg"; do
   peak=$(/usr/bin/time -v $command <"$input" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ { print $2 }')
   echo "peak resident memory of ${command##*/}: $peak kB"
+done
+
+# The instructions of one run, a count that the machine's load does not move.
+echo
+for command in "$baseline" "$quadrect" "$quadrect --svg" "$quadrect --svg=patterns"; do
+  count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null $command <"$input" 2>&1 >/dev/null |
+    awk '/Collected/ { print $4 }')
+  echo "instructions of ${command##*/}: $count"
 done

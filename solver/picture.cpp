@@ -23,8 +23,8 @@ constexpr side_t font_size = 13;
 constexpr side_t character_width = 8;
 constexpr side_t legend_rows = 4;
 
-// The Okabe-Ito orange, sky blue, bluish green and yellow, one for each input rectangle, all
-// dark text's background; every outline is dark.
+// The Okabe-Ito orange, sky blue, bluish green and yellow, one for each input rectangle: colours
+// that colour-blind readers tell apart, and light enough for dark text. Every outline is dark.
 constexpr std::array<std::string_view, 4> fills{"#E69F00", "#56B4E9", "#009E73", "#F0E442"};
 constexpr std::string_view dark = "#222222";
 constexpr std::string_view marked = "#0072B2";
