@@ -64,7 +64,7 @@ done
 # The instructions of one run, a count that the machine's load does not move.
 echo
 for command in "$baseline" "$quadrect" "$quadrect --svg" "$quadrect --svg=patterns"; do
-  count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null $command <"$input" 2>&1 >/dev/null |
-    awk '/Collected/ { print $4 }')
+  count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null $command <"$input" 2>&1 \
+    >/dev/null | awk '/Collected/ { print $4 }')
   echo "instructions of ${command##*/}: $count"
 done

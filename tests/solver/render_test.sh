@@ -27,9 +27,11 @@ for input in "${inputs[@]}"; do
     warnings=$(rsvg-convert -o "$png" "$svg" 2>&1) || status=$?
     declared=$(sed -n '2s/^<svg [^>]*width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' "$svg")
     # A PNG's width and height are the big-endian words at bytes 16 and 20.
-    rendered=$(od -An -tu1 -j16 -N8 "$png" 2>/dev/null |
-      awk '{ printf "%d %d", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }')
-    if [ "$status" -ne 0 ] || [ -n "$warnings" ] || [ -z "$declared" ] || [ "$declared" != "$rendered" ]; then
+    rendered=$(od -An -tu1 -j16 -N8 "$png" 2>/dev/null | awk '{
+      printf "%d %d", (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8
+    }')
+    if [ "$status" -ne 0 ] || [ -n "$warnings" ] || [ -z "$declared" ] ||
+       [ "$declared" != "$rendered" ]; then
       echo "FAIL: quadrect $form on '$input': exit $status, declared '$declared', rendered '$rendered'"
       [ -z "$warnings" ] || echo "$warnings" | sed 's/^/  /'
       failures=$((failures + 1))
