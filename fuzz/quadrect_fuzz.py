@@ -3,13 +3,17 @@
 The model reads the eight integers as formatted extraction does and evaluates the five placement
 patterns with Python's exact integers; the program's report must be exactly the model's. The form
 of the report (an area line, then unique ascending pairs, shorter side first, of that area) is
-checked on its own as well, so that a fault of the form is named as such.
+checked on its own as well, so that a fault of the form is named as such. Some cases ask for the
+picture of the answer (--svg) instead: a well-formed XML document with one panel for each of the
+model's pairs, in order, whose four rectangles are the input's, turned or not, inside that
+enclosing rectangle and apart; with a negative value in the input, panels of notes alone.
 """
 
 import itertools
 import os
 import resource
 import signal
+import xml.etree.ElementTree as ElementTree
 
 from harness import DEFAULT, Finding, Inheritance, Outcome, run_program, sanitizer_findings
 
@@ -184,6 +188,63 @@ def generate(rng):
     return bytes(rng.randrange(256) for _ in range(rng.randint(0, 64)))
 
 
+# ---- The picture of the answer -------------------------------------------------------------
+
+SVG = "{http://www.w3.org/2000/svg}"
+SCALE = 200  # user units per input unit in a drawing
+
+
+def picture_faults(data, document):
+    """What is wrong with the picture of the answer, as texts."""
+    try:
+        root = ElementTree.fromstring(document)
+    except ElementTree.ParseError as error:
+        return [f"not well-formed XML: {error}"]
+    values = read_integers(data)
+    rectangles = [(values[2 * i], values[2 * i + 1]) for i in range(4)]
+    lines = expected_report(data).decode().split("\n")[1:-1]
+    pairs = [tuple(map(int, line.split())) for line in lines]
+    panels = root.findall(SVG + "g")
+    if len(panels) != len(pairs):
+        return [f"{len(panels)} panels for {len(pairs)} pairs"]
+    faults = []
+    for number, (panel, pair) in enumerate(zip(panels, pairs), 1):
+        drawing = panel.find(SVG + "svg")
+        if min(values) < 0:
+            if drawing is not None:
+                faults.append(f"panel {number}: a drawing of negative sides")
+            continue
+        if drawing is None:
+            faults.append(f"panel {number}: no drawing")
+            continue
+        rects = drawing.findall(SVG + "rect")
+        box = [[int(r.get(k)) for k in ("x", "y", "width", "height")] for r in rects]
+        if len(rects) != 5 or rects[0].get("class") != "enclosing" or any(
+                v % SCALE for b in box for v in (b[0] - box[0][0], b[1] - box[0][1], b[2], b[3])):
+            faults.append(f"panel {number}: not an enclosing rectangle and four in whole units")
+            continue
+        ex, ey = box[0][0], box[0][1]
+        placed = [((x - ex) // SCALE, (y - ey) // SCALE, w // SCALE, h // SCALE)
+                  for x, y, w, h in box]
+        width, height = placed[0][2], placed[0][3]
+        if (min(width, height), max(width, height)) != pair:
+            faults.append(f"panel {number}: encloses {width} x {height}, not {pair}")
+        inputs = sorted(int(r.get("class").removeprefix("input-")) for r in rects[1:])
+        if inputs != [1, 2, 3, 4]:
+            faults.append(f"panel {number}: inputs {inputs}")
+            continue
+        for rect, (x, y, w, h) in zip(rects[1:], placed[1:]):
+            index = int(rect.get("class").removeprefix("input-")) - 1
+            if (w, h) not in (rectangles[index], rectangles[index][::-1]):
+                faults.append(f"panel {number}: input {index + 1} drawn {w} x {h}")
+            if x < 0 or y < 0 or x + w > width or y + h > height:
+                faults.append(f"panel {number}: input {index + 1} outside")
+        for (x, y, w, h), (u, v, p, q) in itertools.combinations(placed[1:], 2):
+            if x < u + p and u < x + w and y < v + q and v < y + h:
+                faults.append(f"panel {number}: two rectangles overlap")
+    return faults
+
+
 # ---- One case -------------------------------------------------------------------------------
 
 class QuadrectCase:
@@ -193,6 +254,7 @@ class QuadrectCase:
     def __init__(self, rng):
         self.input = generate(rng)
         self.file_size_limit = rng.choice([0, 0, 1, 5]) if rng.random() < 0.05 else None
+        self.arguments = ["--svg"] if self.file_size_limit is None and rng.random() < 0.2 else []
 
     def inheritance(self):
         if self.file_size_limit is None:
@@ -202,7 +264,7 @@ class QuadrectCase:
 
     def run(self, program, work_directory, log_directory):
         limited = self.file_size_limit is not None
-        run = run_program([program], work_directory, self.input, log_directory,
+        run = run_program([program] + self.arguments, work_directory, self.input, log_directory,
                           inheritance=self.inheritance(),
                           stdout_path=os.path.join(work_directory, "report") if limited else None)
         outcome = Outcome(run, sanitizer_findings(run))
@@ -219,6 +281,11 @@ class QuadrectCase:
             return outcome
         if run.stderr:
             outcome.findings.append(Finding("standard-error", "something on standard error"))
+        if self.arguments:
+            faults = picture_faults(self.input, run.stdout)
+            if faults:
+                outcome.findings.append(Finding("picture", "; ".join(faults[:5])))
+            return outcome
         faults = form_faults(run.stdout)
         if faults:
             outcome.findings.append(Finding("form", "; ".join(faults)))
@@ -233,7 +300,8 @@ class QuadrectCase:
             limited = self.file_size_limit is not None
             limit = f"prlimit --fsize={self.file_size_limit}: " if limited else ""
             report = " > report" if limited else ""
+            arguments = "".join(" " + argument for argument in self.arguments)
             replay.write('#!/bin/sh\n# Runs the program on the saved input.\n'
-                         f'exec {limit}"${{1:-build/sanitize/solver/quadrect}}" '
+                         f'exec {limit}"${{1:-build/sanitize/solver/quadrect}}"{arguments} '
                          f'< "$(dirname "$0")/input"{report}\n')
         os.chmod(os.path.join(folder, "replay"), 0o755)

@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     return answer_request(information);
   }
   read_data();
-  solve();
+  solve(requested_form(argc, argv));
   return 0;
 }

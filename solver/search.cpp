@@ -1,38 +1,34 @@
 #include "search.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "decimal.h"
 #include "layouts.h"
+#include "picture.h"
+#include "search_order.h"
 #include "state.h"
 
 namespace {
 
-__extension__ typedef unsigned __int128 magnitude_t;
-
-// Calls the evaluator for every order of the rectangles of a, in ascending lexicographic order,
-// and within each order for the 16 settings of bs, and hands each result to visit.
+// Calls the evaluator for every order and orientation of the search and hands each result to
+// visit with the pattern's index and the order that gave it (bs holds the orientation).
 template <typename Evaluator, typename Visit>
-void sweep(Evaluator evaluate, Visit visit) {
-  std::array<std::size_t, 4> perm{0, 1, 2, 3};
-  do {
-    for (std::int32_t setting = 0; setting < 16; ++setting) {
-      for (std::size_t k = 0; k < bs.size(); ++k) bs[k] = (setting >> k) & 1;
-      visit(evaluate(a[perm[0]], a[perm[1]], a[perm[2]], a[perm[3]]));
-    }
-  } while (std::next_permutation(perm.begin(), perm.end()));
+void sweep(std::size_t pattern, Evaluator evaluate, Visit visit) {
+  for_each_order_and_turning([&](const argument_order& order) {
+    visit(evaluate(a[order[0]], a[order[1]], a[order[2]], a[order[3]]), pattern, order);
+  });
 }
 
 template <typename Visit>
 void sweep_layouts(Visit visit) {
-  sweep(layout_1, visit);
-  sweep(layout_2, visit);
-  sweep(layout_3, visit);
-  sweep(layout_4, visit);
-  sweep(layout_6, visit);
+  sweep(0, layout_1, visit);
+  sweep(1, layout_2, visit);
+  sweep(2, layout_3, visit);
+  sweep(3, layout_4, visit);
+  sweep(4, layout_6, visit);
 }
 
 void keep_smaller(std::optional<area_t>& best, area_t area) {
@@ -42,19 +38,6 @@ void keep_smaller(std::optional<area_t>& best, area_t area) {
 // An impossible layout has no area and never counts.
 void keep_smaller(std::optional<area_t>& best, std::optional<area_t> area) {
   if (area) keep_smaller(best, *area);
-}
-
-void append_decimal(std::string& text, area_t value) {
-  const auto bits = static_cast<magnitude_t>(value);
-  magnitude_t magnitude = value < 0 ? -bits : bits;
-  std::array<char, 40> digits{};
-  std::size_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + static_cast<int>(magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) text += '-';
-  while (count > 0) text += digits[--count];
 }
 
 std::string report() {
@@ -72,13 +55,30 @@ std::string report() {
 
 }  // namespace
 
-void solve(const byte_sink& write) {
+void solve(answer_form form, const byte_sink& write) {
   std::optional<area_t> best;
-  sweep_layouts([&best](auto result) { keep_smaller(best, result); });
+  sweep_layouts(
+      [&best](auto result, std::size_t, const argument_order&) { keep_smaller(best, result); });
   found = true;
   // layout_1 always yields an area, so best is set.
   o = *best;
-  sweep_layouts([](auto) {});
+  // The picture of the answer draws, for each pair, the configuration that recorded it.
+  std::vector<configuration> recorders;
+  if (form == answer_form::placement_picture) {
+    sweep_layouts([&recorders](auto, std::size_t number, const argument_order& order) {
+      if (rs.size() > recorders.size()) recorders.push_back({number, order, bs});
+    });
+  } else {
+    sweep_layouts([](auto, std::size_t, const argument_order&) {});
+  }
   std::sort(rs.begin(), rs.end());
+  switch (form) {
+    case answer_form::placement_picture:
+      return write(placements_picture(recorders));
+    case answer_form::pattern_picture:
+      return write(patterns_picture());
+    case answer_form::text:
+      break;
+  }
   write(report());
 }

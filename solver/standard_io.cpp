@@ -8,6 +8,6 @@ void read_data() {
   read_data(read_standard_input);
 }
 
-void solve() {
-  solve(write_standard_output);
+void solve(answer_form form) {
+  solve(form, write_standard_output);
 }

@@ -2,65 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "oracle_cases.h"
 #include "run_program.h"
 
 namespace {
 
-struct program_case {
-  const char* name;
-  std::string_view input;
-  std::string_view output;
-};
-
-void PrintTo(const program_case& c, std::ostream* out) {
-  *out << c.name;
-}
-
-const program_case program_cases[] = {
-    // The pair 5 8 is found before 4 10; the report sorts them.
-    {"ascending", "1 2\n2 3\n3 4\n4 5\n", "40\n4 10\n5 8\n"},
-    {"empty", "", "0\n0 0\n"},
-    {"unit_squares", "1 1 1 1 1 1 1 1", "4\n1 4\n2 2\n"},
-    {"five_squares", "5 5 5 5 5 5 5 5\n", "100\n5 20\n10 10\n"},
-    {"one_by_three", "1 3\n1 3\n1 3\n1 3\n", "12\n1 12\n2 6\n3 4\n"},
-    {"one_rectangle", "2 3", "6\n2 3\n"},
-    {"three_numbers", "3 4 5\n", "15\n3 5\n"},
-    {"seven_then_zeros", "7 0 0 0 0 0 0 0\n", "0\n0 7\n"},
-    {"seven_then_a_letter", "7 x 1 1 1 1 1 1\n", "0\n0 7\n"},
-    {"out_of_range_reads_nothing", "2147483648 1 1 1 1 1 1 1\n", "0\n0 0\n"},
-    // Every area is a multiple of 2500 and at least 10000.
-    {"fifty_squares", "50 50 50 50 50 50 50 50\n", "10000\n50 200\n100 100\n"},
-    // Sides of 100 and 50, beyond any small table.
-    {"strips", "1 25 1 25 1 25 1 25\n", "100\n1 100\n2 50\n4 25\n"},
-    // M = 2^31 - 1. The layouts scale with the sides, so this is four 5 x 5 squares scaled by M/5:
-    // area 4M^2 = 4(2^62 - 2^32 + 1) = 2^64 - 2^34 + 4, as M x 4M and 2M x 2M.
-    {"largest_squares",
-     "2147483647 2147483647 2147483647 2147483647 2147483647 2147483647 2147483647 2147483647\n",
-     "18446744056529682436\n2147483647 8589934588\n4294967294 4294967294\n"},
-    // N = -2^31, every side N whatever the orientation. layout_1: N x 4N; layout_2: max(3N, N) = N
-    // by N + N = 2N; layout_3: N by 2N; layout_4: N by 3N; layout_6 (feasible, all equal): 2N by
-    // 2N. The least is 2N^2 = 2^63, one pair (2N, N).
-    {"smallest_squares",
-     "-2147483648 -2147483648 -2147483648 -2147483648 -2147483648 -2147483648 -2147483648 "
-     "-2147483648",
-     "9223372036854775808\n-4294967296 -2147483648\n"},
-    // M = 2^31 - 1, N = -2^31, four M x N rectangles: each stands as w = M, h = N or turned.
-    // layout_2 has P = max(w2+w3+w4, h1) in [N, 3M] and Q = w1 + max(h2,h3,h4) in [2N, 2M]; the
-    // least product is 3M x 2N (w1 = N, the others w = M). layout_4 has P = max(h2+h3, h1, h4) in
-    // [N, 2M] and Q = w1 + max(w2,w3) + w4 in [3N, 3M]: least 2M x 3N (every w = N). layouts 1, 3
-    // and 6 cannot go below 4MN. The minimum is 6MN = -6(2^62 - 2^31) = -27670116097679425536,
-    // as (3N, 2M) and (2N, 3M).
-    {"mixed_range_ends",
-     "2147483647 -2147483648 2147483647 -2147483648 2147483647 -2147483648 2147483647 "
-     "-2147483648\n",
-     "-27670116097679425536\n-6442450944 4294967294\n-4294967296 6442450941\n"},
-};
-
-class program : public testing::TestWithParam<program_case> {};
+class program : public testing::TestWithParam<oracle_case> {};
 
 TEST_P(program, PrintsTheReportAlone) {
   const ProcessRun result = run_program(quadrect_path(), GetParam().input);
@@ -69,22 +21,63 @@ TEST_P(program, PrintsTheReportAlone) {
   EXPECT_EQ(result.exit_code, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, program, testing::ValuesIn(program_cases),
+INSTANTIATE_TEST_SUITE_P(cases, program, testing::ValuesIn(oracle_cases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The picture forms read as the text answer does and exit as it does; standard output holds the
+// document alone, in bytes that no platform changes (no carriage return on Windows).
+TEST_P(program, DrawsEachPictureAlone) {
+  for (const std::string form : {"--svg", "--svg=patterns"}) {
+    SCOPED_TRACE(form);
+    const ProcessRun result = run_program(quadrect_path(), GetParam().input, {form});
+    EXPECT_TRUE(
+        result.standard_output.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+    EXPECT_TRUE(result.standard_output.ends_with("</g>\n</svg>\n"));
+    EXPECT_EQ(result.standard_output.find('\r'), std::string::npos);
+    EXPECT_EQ(result.standard_error, "");
+    EXPECT_EQ(result.exit_code, 0);
+  }
+}
+
+std::string file_text(const char* path) {
+  std::string text;
+  if (std::FILE* file = std::fopen(path, "rb")) {
+    char buffer[4096];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+      text.append(buffer, count);
+    }
+    std::fclose(file);
+  }
+  return text;
+}
+
+// The statement's figure is the program's own picture of the first sample, as it draws it today,
+// on every platform.
+TEST(pictures, TheStatementsFigureIsTheProgramsOwn) {
+  const std::string input = file_text(RECTANGLES_PACKAGE "/data/sample/1-readme.in");
+  const std::string figure = file_text(RECTANGLES_PACKAGE "/problem_statement/patterns.svg");
+  ASSERT_FALSE(input.empty());
+  ASSERT_FALSE(figure.empty());
+  EXPECT_EQ(run_program(quadrect_path(), input, {"--svg=patterns"}).standard_output, figure)
+      << "regenerate it: quadrect --svg=patterns < data/sample/1-readme.in > "
+         "problem_statement/patterns.svg";
+}
 
 // A lone --help or --version is answered instead of the search; the input is not read.
 TEST(information, HelpGivesTheCallFormAndTheExitStatus) {
   const ProcessRun result = run_program(quadrect_path(), "1 2 2 3 3 4 4 5\n", {"--help"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.standard_error, "");
-  EXPECT_TRUE(result.standard_output.starts_with("Usage: quadrect < FILE\n")) << result.standard_output;
-  for (const std::string option : {"--help", "--version"}) {
+  EXPECT_TRUE(result.standard_output.starts_with("Usage: quadrect < FILE\n"))
+      << result.standard_output;
+  for (const std::string option : {"--svg", "--svg=patterns", "--help", "--version"}) {
     EXPECT_NE(result.standard_output.find("\n  " + option + " "), std::string::npos) << option;
   }
   EXPECT_NE(result.standard_output.find("\nExit status is always 0, except 1 "), std::string::npos)
       << result.standard_output;
-  EXPECT_TRUE(result.standard_output.ends_with("\nThe manual is quadrect(1): man quadrect, or "
-                                   "doc/quadrect.1.html in the Windows release.\n"))
+  EXPECT_TRUE(
+      result.standard_output.ends_with("\nThe manual is quadrect(1): man quadrect, or "
+                                       "doc/quadrect.1.html in the Windows release.\n"))
       << result.standard_output;
 }
 
@@ -98,7 +91,17 @@ TEST(information, VersionIsTheProjectVersion) {
 // Any other arguments are ignored: the input is read and answered as always.
 TEST(information, OtherArgumentsAreIgnored) {
   const std::vector<std::string> cases[] = {
-      {"--help", "--version"}, {"--version", "x"}, {"--HELP"}, {"-h"}, {" --help"}, {""},
+      {"--help", "--version"},
+      {"--version", "x"},
+      {"--HELP"},
+      {"-h"},
+      {" --help"},
+      {""},
+      {"--svg", "--svg"},
+      {"--svg="},
+      {"--svg=Patterns"},
+      {"--SVG"},
+      {"--svg=patterns", "x"},
   };
   for (const auto& arguments : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));
