@@ -18,7 +18,8 @@
 #   hydro                Hydro's language cc.cc17o2, in its default table, which it takes for a
 #                        file named NAME.cc.cc17o2:
 #                        g++ -Wall -std=c++17 -o foo foo.cc -lm -O2 -I/include
-#   ejudge               ejudge's rule for a C++ checker of a testlib-mode problem:
+#   ejudge               ejudge's rule for a C++ checker of a problem in testlib mode, with
+#                        -DEJUDGE twice as its makefile has it:
 #                        g++ -DEJUDGE -DEJUDGE -Wall -g -O2 -std=gnu++17
 # and two lines of a standard older than C++17, which must refuse the source with its one #error:
 #   hydro-default        Hydro's fallback for a name it does not know, such as NAME.cpp (its

@@ -46,10 +46,11 @@ bool IsDecimalNumber(const std::string& text) {
 }
 
 // ejudge's scoring checker gives the test's score on standard output, which ejudge reads after a
-// wrong answer or an acceptance (in its testlib mode it reads standard error instead, where the
-// line's first word decides): the test's whole score, EJUDGE_MAX_SCORE, for an acceptance, 0 for
-// any other verdict. An acceptance without a score that reads as one gets ejudge's own default,
-// the whole score. A failure gives none: ejudge reads no score after it.
+// wrong answer or an acceptance (in its testlib mode it reads standard error instead, where a line
+// that is no "points N" scores by the exit code): the test's whole score, EJUDGE_MAX_SCORE, for an
+// acceptance, 0 for any other verdict. Where EJUDGE_MAX_SCORE is no decimal number an acceptance
+// writes nothing, and ejudge gives it the whole score by default. A failure writes none: ejudge
+// reads no score after it.
 void WriteEjudgeScore(const Outcome& outcome) {
   if (!byEjudge || EnvironmentValue("EJUDGE_SCORING_CHECKER") != "1") return;
   if (outcome.exitCode == kFailure.exitCode) return;
