@@ -84,13 +84,14 @@ std::string VerdictTextInUtf8(ResultCode code) {
   }
 }
 
-// The file as a person calls it: "the answer file ans", or the contestant's output on standard
-// input.
+// The file as a person calls it: "the answer file ans". The contestant's output without a name
+// is the one on standard input (the validator's); any other file without one was named so.
 std::string FileCalled(const FileSubject& file) {
   static constexpr std::string_view kRoles[] = {"input", "output", "answer", "result"};
   const std::string role(kRoles[static_cast<std::size_t>(file.role)]);
-  if (file.name.empty()) return "the " + role + " on standard input";
-  return "the " + role + " file " + NameInUtf8(file.name);
+  if (!file.name.empty()) return "the " + role + " file " + NameInUtf8(file.name);
+  if (file.role == FileRole::kOutput) return "the " + role + " on standard input";
+  return "the " + role + " file whose name is empty";
 }
 
 // Where the checker's own text misleads, the meaning says what it was: a file that is missing or

@@ -743,7 +743,7 @@ class TestlibCase(ConventionCase):
         elif kind < 0.97:
             steps.append(("directory", name))
         else:
-            return rng.choice([b"nowhere/res", name + b"/"])
+            return rng.choice([b"nowhere/res", name + b"/", b""])
         return name
 
     def convention_steps(self):
@@ -755,7 +755,8 @@ class TestlibCase(ConventionCase):
         super().look_before(work_directory)
         names = self.names_given()
         self.usage = self.option_first or not 3 <= len(names) <= 5 or \
-            (len(names) == 5 and names[4] not in (b"-appes", b"-APPES"))
+            (len(names) == 5 and names[4] not in (b"-appes", b"-APPES")) or \
+            (len(names) >= 4 and not names[3])
         self.appes = len(names) == 5
         self.verdict = self.judged()
         self.place, self.keys = NONE, []
@@ -771,7 +772,7 @@ class TestlibCase(ConventionCase):
             status = os.stat(path)
         except OSError:
             status = None
-        if name.endswith(b"/") or not name:
+        if name.endswith(b"/"):
             self.place = UNWRITABLE
         elif status is None:
             missing_checked = real in map(os.path.realpath, checked)

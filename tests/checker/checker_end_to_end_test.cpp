@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <regex>
@@ -749,12 +750,23 @@ const std::map<std::string, Verdict> kCmsWithoutResultFile = {
     {"interrupted_earlier_verdict_replaced", Verdict::kWrongAnswer},
 };
 
+// Whether the checker-testlib under test is its judge source built for ejudge (-DEJUDGE), which
+// takes every argument after the answer as ejudge's: the test of ejudge's compile line says so with
+// CHECKER_TESTLIB_BUILT_FOR_EJUDGE=1.
+bool TestlibBuiltForEjudge() {
+  const char* built = std::getenv("CHECKER_TESTLIB_BUILT_FOR_EJUDGE");
+  return built != nullptr && std::string(built) == "1";
+}
+
 // Rows for every convention carry over but for the validator and checker-cms, which have no result
-// file, where the result file decides the verdict.
+// file, where the result file decides the verdict; and but for checker-testlib built for ejudge,
+// which has none, where the row names one.
 bool CarriesOver(const Row& row, const ConventionCodes& convention) {
   const bool decided_by_result_file = row.console.find(kCannotWriteResult) != std::string::npos;
+  const bool names_result_file = row.arguments.size() > 3;
   return row.conventions == kEveryConvention &&
-         !((&convention == &kIcpc || &convention == &kCms) && decided_by_result_file);
+         !((&convention == &kIcpc || &convention == &kCms) && decided_by_result_file) &&
+         !(&convention == &kTestlib && TestlibBuiltForEjudge() && names_result_file);
 }
 
 // The words of a row's file, as the checker reads them: up to a byte 26, split at separators.
@@ -906,5 +918,110 @@ TEST(CheckerRun, WritesAResultFileWithTheWholeLongName) {
   ASSERT_TRUE(directory.Read(kLongPath, result));
   EXPECT_EQ(Cp866ToUtf8(result), ResultLines(1, kWrongAnswer, kErrorInDistance));
 }
+
+// checker-testlib as ejudge calls it: the test's input, the output and the answer (use_corr), then
+// the test's .inf file (use_info) and two folders (use_tgz), never a result file. ejudge reads
+// the exit code as 0 accepted, 1 wrong answer, 2 presentation error, and 3, as any code but 0, 1,
+// 2, 4, 5 and 6, as a failed check. Each row runs with EJUDGE=1 in the environment, as ejudge
+// runs a checker, and without it: there checker-testlib built for ejudge gives ejudge's call too,
+// and the program of the testlib convention takes a fourth argument for its result file, a .inf
+// file of settings then being other data that it refuses.
+struct EjudgeCall {
+  std::string name;
+  Files files;                           // beside the folders tgz and work
+  std::vector<std::string> arguments;
+  std::vector<std::string> environment;  // beside EJUDGE=1
+  int exit_code;                         // in ejudge's call
+  std::string score;                     // standard output in ejudge's call
+  int testlib_exit_code;                 // of the testlib convention without EJUDGE=1
+  bool testlib_keeps_inf;                // whether that run leaves test.inf as it was
+};
+
+void PrintTo(const EjudgeCall& call, std::ostream* out) {
+  *out << call.name;
+}
+
+const std::string kSettingsInf = "params = 7\ncomment = \"a test\"\n";
+const std::vector<std::string> kWithInf = {"in", "out", "ans", "test.inf"};
+const std::vector<std::string> kWithInfAndFolders = {"in", "out", "ans", "test.inf", "tgz", "work"};
+const std::vector<std::string> kWithFolders = {"in", "out", "ans", "tgz", "work"};
+const std::vector<std::string> kScoring = {"EJUDGE_SCORING_CHECKER=1", "EJUDGE_MAX_SCORE=5"};
+
+Files WithInf(const std::string& output, const std::string& answer, const std::string& inf) {
+  Files files = OutputAndAnswer(output, answer);
+  files.emplace_back("test.inf", inf);
+  return files;
+}
+
+std::vector<EjudgeCall> EjudgeCalls() {
+  return {
+      {"accepted_empty_inf", WithInf("3 4", "3 4", ""), kWithInf, {}, 0, "", 0, false},
+      {"wrong_answer_empty_inf", WithInf("9 9", "5 7", ""), kWithInf, {}, 1, "", 1, false},
+      {"presentation_error_settings_inf", WithInf("3 4 x", "3 4", kSettingsInf), kWithInf, {}, 2,
+       "", 3, true},
+      {"bad_answer_settings_inf", WithInf("3 4", "x", kSettingsInf), kWithInf, {}, 3, "", 3, true},
+      {"accepted_inf_and_folders", WithInf("3 4", "3 4", kSettingsInf), kWithInfAndFolders, {}, 0,
+       "", 3, true},
+      {"wrong_answer_empty_inf_and_folders", WithInf("9 9", "5 7", ""), kWithInfAndFolders, {}, 1,
+       "", 3, true},
+      {"accepted_folders_alone", OutputAndAnswer("3 4", "3 4"), kWithFolders, {}, 0, "", 3, true},
+      {"more_than_ejudge_passes", WithInf("3 4", "3 4", ""),
+       {"in", "out", "ans", "test.inf", "tgz", "work", "more"}, {}, 3, "", 3, true},
+      {"two_files_without_use_corr", WithInf("3 4", "3 4", ""), {"in", "out"}, {}, 3, "", 3, true},
+      // A scoring checker: the whole score for an acceptance, 0 for any other verdict, none after a
+      // failure.
+      {"scoring_accepted", WithInf("3 4", "3 4", ""), kWithInf, kScoring, 0, "5\n", 0, false},
+      {"scoring_wrong_answer", WithInf("9 9", "5 7", kSettingsInf), kWithInfAndFolders, kScoring,
+       1, "0\n", 3, true},
+      {"scoring_presentation_error", WithInf("3 4 x", "3 4", ""), kWithInf, kScoring, 2, "0\n", 2,
+       false},
+      {"scoring_bad_answer", WithInf("3 4", "x", kSettingsInf), kWithInf, kScoring, 3, "", 3, true},
+      {"scoring_without_a_whole_score", WithInf("3 4", "3 4", ""), kWithInf,
+       {"EJUDGE_SCORING_CHECKER=1"}, 0, "", 0, false},
+      // An empty name after the answer is ejudge's too (its use_tgz folders may be empty); without
+      // ejudge it is a result name, which is refused as checker refuses it.
+      {"empty_result_name", OutputAndAnswer("3 4", "3 4"), {"in", "out", "ans", ""}, {}, 0, "", 3,
+       true},
+      {"empty_result_name_with_appes", OutputAndAnswer("3 4", "3 4"),
+       {"in", "out", "ans", "", "-appes"}, {}, 0, "", 3, true},
+  };
+}
+
+class EjudgeRun : public testing::TestWithParam<EjudgeCall> {};
+
+TEST_P(EjudgeRun, KeepsEveryJuryFile) {
+  const EjudgeCall& call = GetParam();
+  for (const bool ejudge_environment : {true, false}) {
+    const bool as_ejudge = ejudge_environment || TestlibBuiltForEjudge();
+    std::vector<std::string> environment = call.environment;
+    if (ejudge_environment) environment.emplace_back("EJUDGE=1");
+    TemporaryDirectory directory;
+    directory.Write(call.files);
+    directory.Write("tgz/.made", "");
+    directory.Write("work/.made", "");
+    const ProcessRun run =
+        RunProgram(ProgramPath("CHECKER_TESTLIB_PATH", CHECKER_TESTLIB_PATH), directory.path(),
+                   call.arguments, "", environment);
+    const std::string form = ejudge_environment ? "with EJUDGE=1" : "without EJUDGE=1";
+    EXPECT_EQ(run.exit_code, as_ejudge ? call.exit_code : call.testlib_exit_code) << form;
+    EXPECT_EQ(run.standard_output, as_ejudge ? call.score : "") << form;
+    RecordInTranscript("ejudge:" + call.name + (ejudge_environment ? ":EJUDGE=1" : ""), run,
+                       nullptr);
+    Files jury = call.files;
+    jury.emplace_back("tgz/.made", "");
+    jury.emplace_back("work/.made", "");
+    for (const auto& [name, contents] : jury) {
+      std::string now;
+      const bool may_change = !as_ejudge && name == "test.inf" && !call.testlib_keeps_inf;
+      EXPECT_TRUE(may_change || (directory.Read(name, now) && now == contents)) << name << ", "
+                                                                                << form;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ejudge, EjudgeRun, testing::ValuesIn(EjudgeCalls()),
+                         [](const testing::TestParamInfo<EjudgeCall>& call) {
+                           return call.param.name;
+                         });
 
 }  // namespace

@@ -28,10 +28,12 @@ ProcessRun RunChecker(const std::string& directory, const std::string& argv0,
 // the judge-ready sources, say), else the path the build gave.
 std::string ProgramPath(const char* variable, const char* built);
 
-// Runs a built program in directory with the arguments, taken as given, and an empty environment;
-// its standard input is the file input_file of the directory, or nothing when that is empty.
+// Runs a built program in directory with the arguments, taken as given, and an environment that
+// holds the given "NAME=value" entries and nothing else; its standard input is the file input_file
+// of the directory, or nothing when that is empty.
 ProcessRun RunProgram(const std::string& program, const std::string& directory,
-                       const std::vector<std::string>& arguments, const std::string& input_file);
+                       const std::vector<std::string>& arguments, const std::string& input_file,
+                       const std::vector<std::string>& environment = {});
 
 // Why a checker run with these arguments and files cannot be made on this platform, or empty: an
 // argument names a file that only Linux has, or a file's name is one that the platform forbids.

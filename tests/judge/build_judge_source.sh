@@ -18,6 +18,9 @@
 #   hydro                Hydro's language cc.cc17o2, in its default table, which it takes for a
 #                        file named NAME.cc.cc17o2:
 #                        g++ -Wall -std=c++17 -o foo foo.cc -lm -O2 -I/include
+#   ejudge               ejudge's rule for a C++ checker of a problem in testlib mode, with
+#                        -DEJUDGE twice as its makefile has it:
+#                        g++ -DEJUDGE -DEJUDGE -Wall -g -O2 -std=gnu++17
 # and two lines of a standard older than C++17, which must refuse the source with its one #error:
 #   hydro-default        Hydro's fallback for a name it does not know, such as NAME.cpp (its
 #                        language cc): g++ -Wall -std=c++14 -o foo foo.cc -lm -I/include
@@ -41,6 +44,7 @@ case $line in
   clang-c++14) compiler=clang++ options=(-std=c++14 -O2 -Wall) expect=refusal ;;
   cms) compiler=g++ options=(-x c++ -O2 -static -DCMS) ;;
   clang) compiler=clang++ options=(-std=c++17 -O2 -Wall) ;;
+  ejudge) compiler=g++ options=(-DEJUDGE -DEJUDGE -Wall -g -O2 -std=gnu++17) ;;
   *) echo "FAIL: unknown compile line $line"; exit 1 ;;
 esac
 if ! command -v "$compiler" >/dev/null; then

@@ -1,11 +1,15 @@
 #include "conventions/testlib/testlib_checker.h"
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "conventions/given_names.h"
 #include "conventions/testlib/testlib_result.h"
 #include "explanation.h"
 #include "platform/console.h"
+#include "platform/environment.h"
 #include "result_file.h"
 
 namespace {
@@ -16,9 +20,46 @@ constexpr std::string_view kUsage =
 GivenParameters given;      // the names that the run's views lead into
 LongString resultFileName;  // empty: none
 bool appes = false;         // the result file in XML
+bool byEjudge = false;      // ejudge's call: what follows the answer is ejudge's, no result file
+
+// ejudge builds a checker's source with -DEJUDGE.
+#if defined(EJUDGE)
+constexpr bool kBuiltForEjudge = true;
+#else
+constexpr bool kBuiltForEjudge = false;
+#endif
+
+// After the answer ejudge passes the test's .inf file (use_info) and two folders (use_tgz).
+constexpr std::size_t kMostEjudgeExtras = 3;
+
+// ejudge sets EJUDGE=1 in a checker's environment.
+bool RunByEjudge() {
+  return kBuiltForEjudge || EnvironmentValue("EJUDGE") == "1";
+}
 
 bool IsAppesFlag(std::string_view parameter) {
   return parameter == "-appes" || parameter == "-APPES";
+}
+
+bool IsDecimalNumber(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// ejudge's scoring checker gives the test's score on standard output, which ejudge reads after a
+// wrong answer or an acceptance (in its testlib mode it reads standard error instead, where a line
+// that is no "points N" scores by the exit code): the test's whole score, EJUDGE_MAX_SCORE, for an
+// acceptance, 0 for any other verdict. Where EJUDGE_MAX_SCORE is no decimal number an acceptance
+// writes nothing, and ejudge gives it the whole score by default. A failure writes none: ejudge
+// reads no score after it.
+void WriteEjudgeScore(const Outcome& outcome) {
+  if (!byEjudge || EnvironmentValue("EJUDGE_SCORING_CHECKER") != "1") return;
+  if (outcome.exitCode == kFailure.exitCode) return;
+  const std::string whole = EnvironmentValue("EJUDGE_MAX_SCORE");
+  if (outcome.exitCode != kAccepted.exitCode) {
+    WriteStandardOutput("0\n");
+  } else if (IsDecimalNumber(whole)) {
+    WriteStandardOutput(whole + "\n");
+  }
 }
 
 Outcome OutcomeOf(ResultCode code) {
@@ -41,6 +82,7 @@ std::string ResultFileText(const Outcome& outcome, const std::string& message) {
 // Standard error is shown to contestants by some judges: it gets the contestant's words, never
 // the jury's data.
 [[noreturn]] void End(const Outcome& outcome, const Verdict& verdict) {
+  WriteEjudgeScore(outcome);
   WriteStandardError(std::string(outcome.word) + " " + ContestantLine(verdict) + "\n");
   EndProcess(outcome.exitCode);
 }
@@ -59,7 +101,14 @@ constexpr std::string_view kHelp =
     "A first parameter that begins with - and names no file is the usage failure, with nothing\n"
     "opened or written; a first -- ends the options. The result file is left untouched, and the\n"
     "run fails, when it is one of the checked files, has more than one name (hard links), or\n"
-    "holds anything but a result of this program (its message, its XML, or their start).\n"
+    "holds anything but a result of this program (its message, its XML, or their start). An\n"
+    "empty result name is the usage failure.\n"
+    "\n"
+    "Run by ejudge (EJUDGE=1 in the environment, or built with -DEJUDGE), up to three arguments\n"
+    "after the answer are ejudge's own (the test's .inf file, the use_tgz folders) and are never\n"
+    "opened: there is no result file. With EJUDGE_SCORING_CHECKER=1 standard output gets the\n"
+    "test's score: EJUDGE_MAX_SCORE for an acceptance, 0 for a wrong answer or a presentation\n"
+    "error, nothing after a failure.\n"
     "\n"
     "Options (each alone, instead of the files):\n"
     "  --help     show this text and exit\n"
@@ -78,18 +127,26 @@ constexpr std::string_view kHelp =
     "The manual is checker-testlib(1): man checker-testlib, or doc/checker-testlib.1.html in the\n"
     "Windows release.\n";
 
-// The three files by name, then a result file and -appes where given.
+// Whether the parameters are a call form: three files, then a result file (whose name is not
+// empty) and -appes where given; in ejudge's call, three files and ejudge's own after them.
+bool IsCallForm(const std::vector<std::string>& names) {
+  const std::size_t count = names.size();
+  if (count < 3) return false;
+  if (byEjudge) return count <= 3 + kMostEjudgeExtras;
+  if (count == 3) return true;
+  return count <= 5 && !names[3].empty() && (count == 4 || IsAppesFlag(names[4]));
+}
+
+// The three files by name, then a result file and -appes where given; never in ejudge's call,
+// whose arguments after the answer are its jury's files, never opened.
 CheckedFiles NameTestlibFiles() {
+  byEjudge = RunByEjudge();
   given = GivenParametersTaken();
   const std::vector<std::string>& names = given.names;
-  const std::size_t count = names.size();
-  if (given.startsWithOption || count < 3 || count > 5 ||
-      (count == 5 && !IsAppesFlag(names[4]))) {
-    Finish(rcFail, kUsage);
-  }
-  if (count >= 4) {
+  if (given.startsWithOption || !IsCallForm(names)) Finish(rcFail, kUsage);
+  if (!byEjudge && names.size() >= 4) {
     resultFileName = LongString(names[3]);
-    appes = count == 5;
+    appes = names.size() == 5;
   }
   return {names[0], names[1], names[2], false, resultFileName, IsTestlibResult};
 }

@@ -116,11 +116,15 @@ ProcessRun RunProcess(const ProcessStart& start) {
   const std::wstring program = WindowsPath(start.program);
   std::wstring command_line = WideFromUtf8Text(start.command_line);
   const std::wstring directory = WindowsPath(start.directory);
-  wchar_t empty_environment[] = {L'\0', L'\0'};
+  // Each entry ended by a zero and the block by another; a block of no entries is two zeros.
+  std::wstring environment;
+  for (const std::string& entry : start.environment) environment += WideFromUtf8Text(entry) + L'\0';
+  environment += L'\0';
+  if (start.environment.empty()) environment += L'\0';
   PROCESS_INFORMATION process{};
   const BOOL started = CreateProcessW(
       program.c_str(), command_line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
-      start.empty_environment ? empty_environment : nullptr,
+      start.empty_environment ? environment.data() : nullptr,
       directory.empty() ? nullptr : directory.c_str(), &startup, &process);
   if (!pipes_variable.empty()) SetEnvironmentVariableW(pipes_variable.c_str(), nullptr);
   // Only the program holds the write ends now, so the reads end when it does.

@@ -5,6 +5,7 @@
 #include "process_run.h"
 
 #include <string>
+#include <vector>
 
 struct ProcessStart {
   std::string program;       // a Windows path, or an absolute POSIX path as CMake gives it
@@ -12,6 +13,7 @@ struct ProcessStart {
   std::string directory;     // empty: the current one
   std::string input;
   bool empty_environment = false;  // else the program inherits this process's environment
+  std::vector<std::string> environment;  // "NAME=value" entries that an empty one holds
   // Non-empty: the program's standard handles are the null device, and the collecting pipes reach
   // it as inherited handles, whose values this environment variable holds ("output,error").
   std::string pipes_variable;

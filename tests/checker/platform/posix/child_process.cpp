@@ -50,7 +50,8 @@ ProcessRun RunChecker(const std::string& directory, const std::string& argv0,
 }
 
 ProcessRun RunProgram(const std::string& program, const std::string& directory,
-                       const std::vector<std::string>& arguments, const std::string& input_file) {
+                       const std::vector<std::string>& arguments, const std::string& input_file,
+                       const std::vector<std::string>& environment) {
   return RunDetached([&] {
     if (chdir(directory.c_str()) != 0) _exit(kCannotEnterTheDirectory);
     if (!input_file.empty()) {
@@ -59,7 +60,7 @@ ProcessRun RunProgram(const std::string& program, const std::string& directory,
     }
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    ExecProgram(program, argv);
+    ExecProgram(program, argv, {}, environment);
   });
 }
 

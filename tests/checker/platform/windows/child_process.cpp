@@ -167,13 +167,15 @@ ProcessRun RunChecker(const std::string& directory, const std::string& argv0,
 }
 
 ProcessRun RunProgram(const std::string& program, const std::string& directory,
-                       const std::vector<std::string>& arguments, const std::string& input_file) {
+                       const std::vector<std::string>& arguments, const std::string& input_file,
+                       const std::vector<std::string>& environment) {
   ProcessStart start;
   start.program = program;
   start.command_line = "\"" + program + "\"";
   for (const std::string& argument : arguments) start.command_line += " \"" + argument + "\"";
   start.directory = directory;
   start.empty_environment = true;
+  start.environment = environment;
   if (!input_file.empty()) {
     std::ifstream input(std::filesystem::path(directory) / input_file, std::ios::binary);
     start.input.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());

@@ -8,10 +8,11 @@
 //   checker/text_in_utf8.cpp checker/verdict.cpp checker/scan/dispatch.cpp
 //   checker/scan/portable.cpp checker/platform/posix/arguments.cpp
 //   checker/platform/posix/command_line.cpp checker/platform/posix/console.cpp
-//   checker/platform/posix/file_names.cpp checker/platform/posix/files.cpp
-//   checker/platform/posix/interrupt.cpp checker/conventions/given_names.cpp
-//   checker/conventions/icpc/validator.cpp checker/conventions/icpc/main.cpp
-//   checker/scan/x86_64/sse2.cpp checker/scan/x86_64/ssse3.cpp checker/scan/x86_64/avx2.cpp
+//   checker/platform/posix/environment.cpp checker/platform/posix/file_names.cpp
+//   checker/platform/posix/files.cpp checker/platform/posix/interrupt.cpp
+//   checker/conventions/given_names.cpp checker/conventions/icpc/validator.cpp
+//   checker/conventions/icpc/main.cpp checker/scan/x86_64/sse2.cpp checker/scan/x86_64/ssse3.cpp
+//   checker/scan/x86_64/avx2.cpp
 // Do not edit it: change those sources and generate it again. It needs nothing but the C++
 // standard library and POSIX, and builds without warnings with g++ and clang++, C++17 or later:
 //   g++ -Wall -O2 -std=c++17 -static checker-icpc.cpp
@@ -1307,6 +1308,14 @@ inline bool WriteAll(int descriptor, std::string_view bytes) {
   }
   return true;
 }
+
+// -------------------------------------------------------------------------------------------------
+// checker/platform/environment.h
+
+// The process's environment, for conventions whose judges tell a checker how it is run through it.
+
+// The value of the environment variable (UTF-8), or empty where it is not set.
+std::string EnvironmentValue(const char* name);
 
 // -------------------------------------------------------------------------------------------------
 // checker/conventions/given_names.h
@@ -2610,13 +2619,14 @@ std::string VerdictTextInUtf8(ResultCode code) {
   }
 }
 
-// The file as a person calls it: "the answer file ans", or the contestant's output on standard
-// input.
+// The file as a person calls it: "the answer file ans". The contestant's output without a name
+// is the one on standard input (the validator's); any other file without one was named so.
 std::string FileCalled(const FileSubject& file) {
   static constexpr std::string_view kRoles[] = {"input", "output", "answer", "result"};
   const std::string role(kRoles[static_cast<std::size_t>(file.role)]);
-  if (file.name.empty()) return "the " + role + " on standard input";
-  return "the " + role + " file " + NameInUtf8(file.name);
+  if (!file.name.empty()) return "the " + role + " file " + NameInUtf8(file.name);
+  if (file.role == FileRole::kOutput) return "the " + role + " on standard input";
+  return "the " + role + " file whose name is empty";
 }
 
 // Where the checker's own text misleads, the meaning says what it was: a file that is missing or
@@ -3267,6 +3277,14 @@ bool WriteStandardOutput(std::string_view text) {
 
 void WriteStandardError(std::string_view text) {
   WriteToConsole(text);
+}
+
+// -------------------------------------------------------------------------------------------------
+// checker/platform/posix/environment.cpp
+
+std::string EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string(value) : std::string();
 }
 
 // -------------------------------------------------------------------------------------------------
