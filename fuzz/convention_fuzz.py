@@ -523,7 +523,8 @@ class IcpcCase(ConventionCase):
         names = self.names_given()
         if len(names) > 3:
             shown = names[3].decode("utf-8", "replace")
-            return f"checker-icpc takes no flags, but was given {shown}\n"
+            return (f"checker-icpc takes no flags, but was given {shown}: "
+                    "remove validator_flags from problem.yaml\n")
         return None
 
     def expected_exits_of_files(self):

@@ -155,7 +155,8 @@ std::vector<ValidatorCase> ValidatorCases() {
        kAcceptedFiles,
        {"in", "ans", "feedback/", "case_sensitive"},
        1,
-       {{"judgeerror.txt", "checker-icpc takes no flags, but was given case_sensitive\n"}}},
+       {{"judgeerror.txt", "checker-icpc takes no flags, but was given case_sensitive: "
+       "remove validator_flags from problem.yaml\n"}}},
       {"feedback_directory_missing",
        kAcceptedFiles,
        {"in", "ans", "nowhere/"},
@@ -226,7 +227,8 @@ std::vector<ValidatorCase> ValidatorCases() {
        {"in", "ans", "feedback", "float_tolerance", "1e-6"},
        1,
        {{"judgeerror.txt", "3 4\n"}},
-       "checker-icpc takes no flags, but was given float_tolerance\n",
+       "checker-icpc takes no flags, but was given float_tolerance: "
+       "remove validator_flags from problem.yaml\n",
        {{"feedback/judgeerror.txt", "../ans"}},
        "ans"},
       {"flag_with_error_file_linked_to_missing_input",
@@ -234,14 +236,16 @@ std::vector<ValidatorCase> ValidatorCases() {
        {"missing", "ans", "feedback", "x"},
        1,
        {{"judgeerror.txt", ""}},
-       "checker-icpc takes no flags, but was given x\n",
+       "checker-icpc takes no flags, but was given x: "
+       "remove validator_flags from problem.yaml\n",
        {{"feedback/judgeerror.txt", "../missing"}}},
       {"answer_file_that_is_the_error_file",
        {{"in", ""}, {"out", "3 4\n"}, {"judgeerror.txt", "3 4\n"}},
        {"in", "judgeerror.txt", ".", "x"},
        1,
        {},
-       "checker-icpc takes no flags, but was given x\n"},
+       "checker-icpc takes no flags, but was given x: "
+       "remove validator_flags from problem.yaml\n"},
       {"message_file_a_link_to_the_answer",
        kAcceptedFiles,
        {"in", "ans", "feedback"},

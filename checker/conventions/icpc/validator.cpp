@@ -112,7 +112,8 @@ void CheckNamedValidatorFiles() {
   feedbackDirectory = names[2];
   if (!StandardInputIsOpen()) Finish(rcFail, "standard input, the contestant's output, is closed");
   if (names.size() > 3) {
-    Finish(rcFail, "checker-icpc takes no flags, but was given " + NameInUtf8(names[3]));
+    Finish(rcFail, "checker-icpc takes no flags, but was given " + NameInUtf8(names[3]) +
+                       ": remove validator_flags from problem.yaml");
   }
 }
 
