@@ -140,6 +140,12 @@ std::vector<CmsCase> CmsCases() {
        1,
        "",
        kUnexpectedEnd + " (correct_output.txt) (the answer file correct_output.txt is missing)\n"},
+      {"jury_name_with_an_allowed_letter_as_it_is",
+       {{"input.txt", ""}, {"user_output.txt", "1 1"}},
+       {"input.txt", "correctÀ.txt", "user_output.txt"},
+       1,
+       "",
+       kUnexpectedEnd + " (correctÀ.txt) (the answer file correctÀ.txt is missing)\n"},
 
       // The call.
       {"name_with_a_dash_that_is_a_file",
