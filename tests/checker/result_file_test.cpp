@@ -424,19 +424,23 @@ TEST(MissingCheckedFileAsResultFile, IsNotCreated) {
 }
 
 // A result file name that is a link to no file yet gets the verdict where the link leads.
+// A relative target is taken from the link's own folder.
 TEST(ResultFileLinkToNoFile, GetsTheVerdictWhereItLeads) {
-  TemporaryDirectory directory;
-  directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
-  ASSERT_EQ(symlink("verdicts/res", (directory.path() + "/link").c_str()), 0);
-  fs::create_directory(fs::path(directory.path()) / "verdicts");
+  for (const auto& [link, target] :
+       {std::pair{"link", "verdicts/res"}, std::pair{"verdicts/link", "res"}}) {
+    TemporaryDirectory directory;
+    directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
+    fs::create_directory(fs::path(directory.path()) / "verdicts");
+    ASSERT_EQ(symlink(target, (directory.path() + "/" + link).c_str()), 0);
 
-  const ProcessRun run = RunCheckerIn(directory, {"in", "out", "ans", "link"});
+    const ProcessRun run = RunCheckerIn(directory, {"in", "out", "ans", link});
 
-  EXPECT_EQ(run.exit_code, 0);
-  std::string result;
-  ASSERT_TRUE(directory.Read("verdicts/res", result));
-  EXPECT_EQ(result, kAcceptedResult);
-  EXPECT_EQ(TypeOf(directory, "link"), fs::file_type::symlink);
+    EXPECT_EQ(run.exit_code, 0) << link;
+    std::string result;
+    ASSERT_TRUE(directory.Read("verdicts/res", result)) << link;
+    EXPECT_EQ(result, kAcceptedResult);
+    EXPECT_EQ(TypeOf(directory, link), fs::file_type::symlink);
+  }
 }
 
 // Runs as user nobody where this is root, who could write anywhere.
