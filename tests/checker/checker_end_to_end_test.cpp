@@ -53,6 +53,9 @@ std::string Repeated(char c, std::size_t count) {
   return std::string(count, c);
 }
 
+// 2,000 bytes that begin as a verdict, far longer than any verdict is.
+const std::string kVerdictAndMore = kEarlierVerdict + Repeated('7', 2000 - kEarlierVerdict.size());
+
 // A path of about 300 characters, in directories since one name holds at most 255.
 const std::string kLongPath =
     Repeated('d', 100) + "/" + Repeated('e', 100) + "/" + Repeated('f', 98) + ".ans";
@@ -180,6 +183,12 @@ std::vector<Row> Rows() {
        kWithResult,
        5,
        kEarlierVerdict + "3 4",
+       Failure(kCannotWriteResult + "res")},
+      {"result_file_longer_than_any_verdict_kept",
+       {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", kVerdictAndMore}},
+       kWithResult,
+       5,
+       kVerdictAndMore,
        Failure(kCannotWriteResult + "res")},
       {"result_file_with_a_changed_verdict_kept",
        {{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}, {"res", "x" + kEarlierVerdict.substr(1)}},

@@ -148,6 +148,14 @@ std::vector<CmsCase> CmsCases() {
        1,
        "",
        kUnexpectedEnd + " (correct_output.txt) (the answer file correct_output.txt is missing)\n"},
+#ifndef _WIN32  // Windows shows names in code page 866, which has no À
+      {"jury_name_with_an_allowed_letter_as_it_is",
+       {{"input.txt", ""}, {"user_output.txt", "1 1"}},
+       {"input.txt", "correctÀ.txt", "user_output.txt"},
+       1,
+       "",
+       kUnexpectedEnd + " (correctÀ.txt) (the answer file correctÀ.txt is missing)\n"},
+#endif
 
       // The call.
       {"name_with_a_dash_that_is_a_file",

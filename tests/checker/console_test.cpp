@@ -100,14 +100,21 @@ TEST(TerminalConsole, EnvironmentCanRefuseTheColours) {
   }
 }
 
+// The hint names the program without its folder, whichever way the path is written.
 TEST(TerminalConsole, UsageTextKeepsItsLineBreak) {
-  TemporaryDirectory directory;
-  const ProcessRun run =
-      RunOnTerminal([&] { ExecChecker(directory.path(), "C:\\JUDGE\\CHECK.EXE", {"A.IN"}); });
-  EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.standard_error,
-            TerminalLine(kLightRed, kFailure, kUsageHeading + "CHECK.EXE" + kUsageTail, "\a") +
-                "The call and the verdicts in English: CHECK.EXE --help\r\n");
+  const struct {
+    std::string path, inUsage, inHint;
+  } calls[] = {{"C:\\JUDGE\\CHECK.EXE", "CHECK.EXE", "CHECK.EXE"},
+               {"/usr/local/bin/checker", "/usr/local/bin/checker", "checker"}};
+  for (const auto& call : calls) {
+    TemporaryDirectory directory;
+    const ProcessRun run =
+        RunOnTerminal([&] { ExecChecker(directory.path(), call.path, {"A.IN"}); });
+    EXPECT_EQ(run.exit_code, 5);
+    EXPECT_EQ(run.standard_error,
+              TerminalLine(kLightRed, kFailure, kUsageHeading + call.inUsage + kUsageTail, "\a") +
+                  "The call and the verdicts in English: " + call.inHint + " --help\r\n");
+  }
 }
 
 TEST(TerminalConsole, PartialVerdictInYellow) {

@@ -54,6 +54,7 @@ TEST(Parameters, FindTheFirstArgumentThatIsNotOneParameter) {
       {{"in", "", "out", "ans"}, 2},
       {{"in", " ", "out", "ans"}, 2},
       {{"in out", "", "ans"}, 1},
+      {{"in out", "ans"}, 1},
       {{"in", "out", "ans", "\x1f"}, 4},
   };
   for (const MisfitCase& c : cases) {

@@ -9,6 +9,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -423,19 +424,23 @@ TEST(MissingCheckedFileAsResultFile, IsNotCreated) {
 }
 
 // A result file name that is a link to no file yet gets the verdict where the link leads.
+// A relative target is taken from the link's own folder.
 TEST(ResultFileLinkToNoFile, GetsTheVerdictWhereItLeads) {
-  TemporaryDirectory directory;
-  directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
-  ASSERT_EQ(symlink("verdicts/res", (directory.path() + "/link").c_str()), 0);
-  fs::create_directory(fs::path(directory.path()) / "verdicts");
+  for (const auto& [link, target] :
+       {std::pair{"link", "verdicts/res"}, std::pair{"verdicts/link", "res"}}) {
+    TemporaryDirectory directory;
+    directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
+    fs::create_directory(fs::path(directory.path()) / "verdicts");
+    ASSERT_EQ(symlink(target, (directory.path() + "/" + link).c_str()), 0);
 
-  const ProcessRun run = RunCheckerIn(directory, {"in", "out", "ans", "link"});
+    const ProcessRun run = RunCheckerIn(directory, {"in", "out", "ans", link});
 
-  EXPECT_EQ(run.exit_code, 0);
-  std::string result;
-  ASSERT_TRUE(directory.Read("verdicts/res", result));
-  EXPECT_EQ(result, kAcceptedResult);
-  EXPECT_EQ(TypeOf(directory, "link"), fs::file_type::symlink);
+    EXPECT_EQ(run.exit_code, 0) << link;
+    std::string result;
+    ASSERT_TRUE(directory.Read("verdicts/res", result)) << link;
+    EXPECT_EQ(result, kAcceptedResult);
+    EXPECT_EQ(TypeOf(directory, link), fs::file_type::symlink);
+  }
 }
 
 // Runs as user nobody where this is root, who could write anywhere.
@@ -451,23 +456,37 @@ void SetMode(const TemporaryDirectory& directory, const std::string& name, mode_
   ASSERT_EQ(chmod((directory.path() + "/" + name).c_str(), mode), 0) << name;
 }
 
-// An earlier verdict in a directory where the result file cannot be removed is emptied instead.
-TEST(EarlierVerdictInALockedDirectory, IsEmptiedByAFailedRun) {
-  TemporaryDirectory directory;
-  directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "x 4"}, {"ro/r", kAcceptedResult}});
-  for (const char* name : {"in", "out", "ans", "ro/r"}) SetMode(directory, name, 0666);
-  SetMode(directory, "ro", 0555);
-  SetMode(directory, ".", 0755);
+// A result file in a directory where it cannot be removed is emptied instead: an earlier verdict
+// after a failed run, and a verdict whose writing failed partway under the file size limit. The
+// limit, lowered for the test's own process while the run starts, passes to the run as user nobody.
+TEST(ResultFileInALockedDirectory, IsLeftEmpty) {
+  const struct {
+    std::string answer;
+    rlim_t sizeLimit;
+    std::string console;
+  } runs[] = {{"x 4", RLIM_INFINITY, Failure(NotAReal("x") + " (ans)")},
+              {"3 4", kAcceptedResult.find('\n') + 1, CannotCreate("ro/r")}};
+  for (const auto& c : runs) {
+    TemporaryDirectory directory;
+    directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", c.answer}, {"ro/r", kAcceptedResult}});
+    for (const char* name : {"in", "out", "ans", "ro/r"}) SetMode(directory, name, 0666);
+    SetMode(directory, "ro", 0555);
+    SetMode(directory, ".", 0755);
+    rlimit own{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &own), 0);
+    const rlimit limited{std::min(c.sizeLimit, own.rlim_cur), own.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const ProcessRun run = RunUnprivileged(directory, {"in", "out", "ans", "ro/r"});
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &own), 0);
+    if (run.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
 
-  const ProcessRun run = RunUnprivileged(directory, {"in", "out", "ans", "ro/r"});
-  if (run.exit_code == kCannotBecomeNobody) GTEST_SKIP() << "cannot become user nobody";
-
-  EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.standard_error, Failure(NotAReal("x") + " (ans)"));
-  std::string result;
-  ASSERT_TRUE(directory.Read("ro/r", result));
-  EXPECT_EQ(result, "");
-  SetMode(directory, "ro", 0755);
+    EXPECT_EQ(run.exit_code, 5);
+    EXPECT_EQ(run.standard_error, c.console);
+    std::string result;
+    ASSERT_TRUE(directory.Read("ro/r", result));
+    EXPECT_EQ(result, "");
+    SetMode(directory, "ro", 0755);
+  }
 }
 
 // A result file that is the input by a hard link, the input lying in a directory that the checker

@@ -85,6 +85,17 @@ TEST(SeparatorScan, StopsAtTheFirstByteThatIsNoSeparator) {
   }
 }
 
+// A scan reads from where it starts: separators before the start, far before it too, count for
+// nothing.
+TEST(SeparatorScan, ReadsNothingBeforeItsStart) {
+  constexpr std::size_t kBefore = 512;
+  std::vector<std::uint8_t> bytes(kBefore + 512, ' ');
+  bytes[kBefore + 100] = 'x';
+  for (const SeparatorScan& scan : UsableSeparatorScans()) {
+    EXPECT_EQ(CountWith(scan, std::span(bytes).subspan(kBefore)), 100U) << scan.name;
+  }
+}
+
 // Random mixtures, from dense to rare bytes that are not separators, across several blocks.
 TEST(SeparatorScan, AgreesWithTheRuleOnRandomMixtures) {
   std::mt19937 random(11);

@@ -40,6 +40,10 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
       {"xml_failure_escaped", ResultXml(kFailure, kNotAReal), 0, true},
       {"xml_no_message", kXmlHead + "accepted\"></result>", 0, true},
       {"seen_start_of_a_long_message", kWrongDistance.substr(0, 100), 1000, true},
+      {"word_with_a_two_byte_sign", "Вместо \"5°\" ожидалось вещественное число (ans)", 0, true},
+      {"name_with_a_three_byte_letter", "Отсутствует файл ก (file ก is missing)", 0, true},
+      {"name_in_the_last_plane", "Отсутствует файл \U00100000 (file \U00100000 is missing)", 0,
+       true},
       {"numbers", "12.5 3.75\n", 0, false},
       {"numbers_without_line_end", "3 4", 0, false},
       {"message_with_a_line_end", "accepted\n", 0, false},
@@ -49,7 +53,9 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
       {"invalid_utf8", "accepted \xFF", 0, false},
       {"overlong_utf8", "accepted \xC0\xAF", 0, false},
       {"cut_utf8_sequence_inside", "Лишн\xD1 x", 0, false},
+      {"invalid_utf8_after_a_valid_start", "accepted \xC3( notes", 0, false},
       {"longer_than_any_message", "accepted", 1000000, false},
+      {"xml_longer_than_any_result", kXmlHead + "fail\">Вместо", 100000, false},
       {"other_xml", "<?xml version=\"1.0\"?><root/>", 0, false},
       {"testlib_xml",
        "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = "
@@ -66,6 +72,11 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
     const std::uint64_t size = c.size == 0 ? c.start.size() : c.size;
     EXPECT_EQ(IsTestlibResult(c.start, size), c.own) << c.name;
   }
+}
+
+TEST(TestlibResult, XmlEscapesEveryMarkupCharacter) {
+  EXPECT_EQ(ResultXml(kFailure, "x<&>'\""),
+            kXmlHead + "fail\">x&lt;&amp;&gt;&apos;&quot;</result>");
 }
 
 // A run cut short leaves any number of the bytes written, a UTF-8 sequence or an entity cut in

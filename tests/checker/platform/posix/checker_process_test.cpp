@@ -75,11 +75,13 @@ bool CheckerBlockedInOpen(pid_t process) {
   return number == SYS_openat;
 }
 
-// The checker started on a FIFO as its input file, blocked in opening it, then sent a signal. The
-// interrupt's disposition at start is the one given. With a result file, the run starts with an
-// earlier run's wrong answer in it.
+// The checker started on a FIFO as its input file, blocked in opening it, then sent a signal (0:
+// none). The interrupt's disposition at start is the one given. With a result file, the run starts
+// with an earlier run's wrong answer in it, or with none, and other data appears under its name
+// while the checker waits, when appearing is given.
 struct InterruptedRun {
   int status = 0;
+  bool endedAtOnce = false;  // without a writer of the FIFO
   std::string standard_error;
   std::string result_file;  // what "res" holds afterwards; "(none)" when it is gone
 };
@@ -89,11 +91,12 @@ const std::string kEarlierWrongAnswer =
     "\xae\xe2\xa2\xa5\xe2\r\n.Check Comments = Error in time\r\n";
 
 InterruptedRun SignalWhileOpeningAFifo(void (*disposition)(int), int signal_number,
-                                       const std::vector<std::string>& arguments) {
+                                       const std::vector<std::string>& arguments,
+                                       const std::string* appearing = nullptr) {
   TemporaryDirectory directory;
   directory.Write("out", "3 4");
   directory.Write("ans", "3 4");
-  directory.Write("res", kEarlierWrongAnswer);
+  if (appearing == nullptr) directory.Write("res", kEarlierWrongAnswer);
   const std::string fifo = directory.path() + "/in";
   EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   int error_pipe[2];
@@ -113,13 +116,23 @@ InterruptedRun SignalWhileOpeningAFifo(void (*disposition)(int), int signal_numb
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_TRUE(CheckerBlockedInOpen(child)) << "not seen waiting in the open of its FIFO";
-  kill(child, signal_number);
+  if (appearing != nullptr) directory.Write("res", *appearing);
+  if (signal_number != 0) kill(child, signal_number);
+  InterruptedRun run;
+  // A signal must end the run by itself, the FIFO never opened for writing: it has 10 s.
+  const auto patience =
+      std::chrono::steady_clock::now() + std::chrono::seconds(signal_number != 0 ? 10 : 0);
+  while (!(run.endedAtOnce = waitpid(child, &run.status, WNOHANG) == child) &&
+         std::chrono::steady_clock::now() < patience) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   // Should the signal not end it, a writer that comes and goes lets the checker run on to a
   // verdict, so that the test fails instead of waiting forever.
-  const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-  if (writer >= 0) close(writer);
-  InterruptedRun run;
-  EXPECT_EQ(waitpid(child, &run.status, 0), child);
+  if (!run.endedAtOnce) {
+    const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+    EXPECT_EQ(waitpid(child, &run.status, 0), child);
+  }
   char chunk[256];
   for (ssize_t count; (count = read(error_pipe[0], chunk, sizeof chunk)) > 0;) {
     run.standard_error.append(chunk, static_cast<std::size_t>(count));
@@ -134,6 +147,7 @@ InterruptedRun SignalWhileOpeningAFifo(void (*disposition)(int), int signal_numb
 TEST(CheckerRun, KeyboardInterruptEndsTheRunWith255AndNoVerdict) {
   for (void (*disposition)(int) : {SIG_DFL, SIG_IGN}) {
     const InterruptedRun run = SignalWhileOpeningAFifo(disposition, SIGINT, kThreeFiles);
+    EXPECT_TRUE(run.endedAtOnce) << "still waiting for a writer 10 s after the interrupt";
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), 255);
     EXPECT_EQ(run.standard_error, "");
@@ -153,6 +167,18 @@ TEST(CheckerRun, InterruptOrKillLeavesNoEarlierVerdict) {
       EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == signal_number);
     }
   }
+}
+
+// No result file at start, and other data put under its name while the checker waits for its
+// input: the data stays and the run fails.
+TEST(CheckerRun, OtherDataAppearingUnderTheResultNameStays) {
+  const std::string jury_data = "12.5 3.75\n";
+  const InterruptedRun run =
+      SignalWhileOpeningAFifo(SIG_DFL, 0, {"in", "out", "ans", "res"}, &jury_data);
+  ASSERT_TRUE(WIFEXITED(run.status));
+  EXPECT_EQ(WEXITSTATUS(run.status), 5);
+  EXPECT_EQ(run.standard_error, Failure(kCannotWriteResult + "res"));
+  EXPECT_EQ(run.result_file, jury_data);
 }
 
 // An interrupt that is already pending when the checker starts, held back by a blocked mask the

@@ -30,6 +30,9 @@ TEST(QuotedNameInUtf8, ShowsOnlyHarmlessCharactersAsThemselves) {
       {"non\xef\xb7\x90", "nonя╖Р"},      // U+FDD0
       {"non\xf0\x9f\xbf\xbe", "nonЁЯ┐╛"},  // U+1FFFE
       {"emoji\xf0\x9f\x99\x82", "emoji\xf0\x9f\x99\x82"},
+      {"first\xf0\x90\x80\x80", "first\xf0\x90\x80\x80"},  // U+10000, the lowest of four bytes
+      {"euro\xe2\x82\xac", "euro\xe2\x82\xac"},  // three bytes at the end
+      {"cut\xc3(", "cut├("},             // a lead without its second byte
       {"latin1\xe9", "latin1щ"},          // no UTF-8: every byte as its glyph
       {"o\nut\r\xff", "o◙ut♪\u00A0"},     // line ends too, so that no name splits a line
   };
