@@ -422,8 +422,10 @@ TEST(MissingCheckedFileAsResultFile, IsNotCreated) {
   }
 }
 
-// A result file name that is a link to no file yet gets the verdict where the link leads.
-TEST(ResultFileLinkToNoFile, GetsTheVerdictWhereItLeads) {
+// A result file name that is a link to no file yet is no place for a new file: a verdict is only
+// ever made where nothing is under the name, so that no link, made before the run or swapped in
+// during it, can lead it elsewhere.
+TEST(ResultFileLinkToNoFile, IsAFailureAndMakesNothing) {
   TemporaryDirectory directory;
   directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
   ASSERT_EQ(symlink("verdicts/res", (directory.path() + "/link").c_str()), 0);
@@ -431,10 +433,9 @@ TEST(ResultFileLinkToNoFile, GetsTheVerdictWhereItLeads) {
 
   const ProcessRun run = RunCheckerIn(directory, {"in", "out", "ans", "link"});
 
-  EXPECT_EQ(run.exit_code, 0);
-  std::string result;
-  ASSERT_TRUE(directory.Read("verdicts/res", result));
-  EXPECT_EQ(result, kAcceptedResult);
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.standard_error, CannotCreate("link"));
+  EXPECT_EQ(TypeOf(directory, "verdicts/res"), fs::file_type::not_found);
   EXPECT_EQ(TypeOf(directory, "link"), fs::file_type::symlink);
 }
 

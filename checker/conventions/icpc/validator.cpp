@@ -25,13 +25,12 @@ LongString FeedbackFile(std::string_view name) {
   return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
 }
 
-// A feedback file that cannot be written leaves its text to standard error, and is removed where
-// the write failed half way (a full disk, say), so that no empty message is left behind.
+// Any file of the feedback directory, by its name there: made without following a link, or an
+// existing regular file replaced in place; a link, a pipe or a device of that name is refused.
+// One that cannot be written leaves its text to standard error, and is removed where the write
+// failed half way (a full disk, say), so that no empty message is left behind.
 bool WriteFeedback(std::string_view name, const std::string& text) {
-  if (feedbackDirectory.empty()) return false;
-  if (WriteResultFile(FeedbackFile(name), text)) return true;
-  DiscardResultFile(FeedbackFile(name));
-  return false;
+  return !feedbackDirectory.empty() && WriteOwnFile(FeedbackFile(name), text);
 }
 
 [[noreturn]] void EndWithJudgeError(const std::string& message) {
