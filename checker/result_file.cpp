@@ -57,49 +57,60 @@ bool IsStillAsLeft(const std::optional<FileFacts>& file) {
   return file && file->isRegular && file->size == 0 && file->linkCount == 1 && MayWrite(*file);
 }
 
+// A file opened for the verdict, as it was looked at once opened.
+struct OpenFile {
+  FileHandle handle = kNoFile;
+  std::optional<FileFacts> facts;
+};
+
 // A new file of the name, made where nothing is; a checked file that was missing guards its name
 // before there is one, so that a file made there goes again.
-FileHandle CreateNewRegularFile(const LongString& name) {
+OpenFile CreateNewRegularFile(const LongString& name) {
   const FileHandle file = CreateNewFile(name);
-  if (file == kNoFile) return kNoFile;
+  if (file == kNoFile) return {};
   const std::optional<FileFacts> made = LookAtOpenFile(file);
-  if (IsStillAsLeft(made)) return file;
+  if (IsStillAsLeft(made)) return {file, made};
   CloseFile(file);
   if (made) RemoveOwnName(name, made->identity);
-  return kNoFile;
+  return {};
 }
 
 // Writes contents through the handle and closes it. A write that fails half way empties the file,
 // and a regular file whose write or close failed loses its name, so that nothing under it reads
 // as a verdict.
-bool WriteAndClose(FileHandle file, const LongString& name, std::string_view contents) {
-  const std::optional<FileFacts> facts = LookAtOpenFile(file);
-  const bool regular = facts && facts->isRegular;
-  const bool written = WriteFromStart(file, contents);
-  if (!written && regular) EmptyFile(file);
-  const bool closed = CloseWrittenFile(file);
-  if ((!written || !closed) && regular) RemoveOwnName(name, facts->identity);
+bool WriteAndClose(const OpenFile& file, const LongString& name, std::string_view contents) {
+  const bool regular = file.facts && file.facts->isRegular;
+  const bool written = WriteFromStart(file.handle, contents);
+  if (!written && regular) EmptyFile(file.handle);
+  const bool closed = CloseWrittenFile(file.handle);
+  if ((!written || !closed) && regular) RemoveOwnName(name, file.facts->identity);
   return written && closed;
+}
+
+// The held file, while it may still be written: one that no longer may is closed.
+OpenFile HeldFileIf(bool (*mayStillWrite)(const std::optional<FileFacts>& file)) {
+  const std::optional<FileFacts> file = LookAtOpenFile(held);
+  if (mayStillWrite(file)) return {held, file};
+  CloseFile(held);
+  return {};
+}
+
+bool IsStillWritableSpecialFile(const std::optional<FileFacts>& file) {
+  return file && MayWrite(*file);
 }
 
 // The file that the verdict goes into: the one held since start-up while it is still as this run
 // left it, or a new one where there was none.
-FileHandle FileForVerdict(const LongString& name) {
+OpenFile FileForVerdict(const LongString& name) {
   switch (earlier) {
     case Earlier::kNothing:
       return CreateNewRegularFile(name);
     case Earlier::kEmptied:
-      if (IsStillAsLeft(LookAtOpenFile(held))) return held;
-      CloseFile(held);
-      return kNoFile;
-    case Earlier::kSpecial: {
-      const std::optional<FileFacts> file = LookAtOpenFile(held);
-      if (file && MayWrite(*file)) return held;
-      CloseFile(held);
-      return kNoFile;
-    }
+      return HeldFileIf(IsStillAsLeft);
+    case Earlier::kSpecial:
+      return HeldFileIf(IsStillWritableSpecialFile);
     default:
-      return kNoFile;
+      return {};
   }
 }
 
@@ -109,13 +120,12 @@ Earlier TakeEarlierFile(const LongString& name) {
   if (attempt.handle == kNoFile) return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
   held = attempt.handle;
   const std::optional<FileFacts> file = LookAtOpenFile(held);
-  if (file && MayWrite(*file) && !file->isRegular) return Earlier::kSpecial;
-  if (file && MayWrite(*file) && HoldsOwnResult(held, file->size) && EmptyFile(held)) {
-    return Earlier::kEmptied;
-  }
+  const bool mayWrite = file && MayWrite(*file);
+  if (mayWrite && !file->isRegular) return Earlier::kSpecial;
+  if (mayWrite && HoldsOwnResult(held, file->size) && EmptyFile(held)) return Earlier::kEmptied;
   CloseFile(held);
   held = kNoFile;
-  return file && MayWrite(*file) ? Earlier::kOtherData : Earlier::kRefused;
+  return mayWrite ? Earlier::kOtherData : Earlier::kRefused;
 }
 
 }  // namespace
@@ -127,10 +137,10 @@ bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn) {
 }
 
 bool WriteResultFile(const LongString& name, std::string_view contents) {
-  const FileHandle file = FileForVerdict(name);
+  const OpenFile file = FileForVerdict(name);
   earlier = Earlier::kDone;
   held = kNoFile;
-  return file != kNoFile && WriteAndClose(file, name, contents);
+  return file.handle != kNoFile && WriteAndClose(file, name, contents);
 }
 
 void DiscardResultFile(const LongString& name) {
@@ -146,13 +156,14 @@ void DiscardResultFile(const LongString& name) {
 }
 
 bool WriteOwnFile(const LongString& name, std::string_view contents) {
-  FileHandle file = CreateNewRegularFile(name);
-  if (file == kNoFile) {
-    file = OpenExistingForReadingAndWriting(name, LastLink::kRefused).handle;
-    if (file == kNoFile) return false;
-    const std::optional<FileFacts> existing = LookAtOpenFile(file);
-    if (!existing || !existing->isRegular || !MayWrite(*existing) || !EmptyFile(file)) {
-      CloseFile(file);
+  OpenFile file = CreateNewRegularFile(name);
+  if (file.handle == kNoFile) {
+    file.handle = OpenExistingForReadingAndWriting(name, LastLink::kRefused).handle;
+    if (file.handle == kNoFile) return false;
+    file.facts = LookAtOpenFile(file.handle);
+    const bool replaceable = file.facts && file.facts->isRegular && MayWrite(*file.facts);
+    if (!replaceable || !EmptyFile(file.handle)) {
+      CloseFile(file.handle);
       return false;
     }
   }

@@ -19,6 +19,6 @@ void LetKeyboardInterruptThrough();
 // A write past a file size limit (SIGXFSZ) fails like any other instead of ending the process.
 void KeepRunningPastFileSizeLimits();
 
-// Holds back, until the process ends, every signal that would end it (a hang-up, a termination
-// request, a quit, an interrupt): once the verdict is being written, the run ends with it.
+// Holds back, until the process ends, the signals that would end it (the interrupt, a termination
+// request, a hang-up): once the verdict is being written, the run ends with it.
 void HoldBackEnds();

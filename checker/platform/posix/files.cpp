@@ -80,7 +80,7 @@ OpenAttempt OpenExistingForReadingAndWriting(const LongString& name, LastLink la
   const int noFollow = lastLink == LastLink::kRefused ? O_NOFOLLOW : 0;
   const int descriptor = OpenRetrying(name, O_RDWR | O_NONBLOCK | O_NOCTTY | noFollow);
   if (descriptor < 0) return {kNoFile, errno == ENOENT || errno == ENOTDIR};
-  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  fcntl(descriptor, F_SETFL, 0);  // of the flags it may change, only O_NONBLOCK was set
   return {descriptor, false};
 }
 

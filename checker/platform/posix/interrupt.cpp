@@ -30,19 +30,19 @@ extern "C" void EndAtOnce(int signalNumber) {
   if (endsHeldBack == 0) EndBy(signalNumber);
 }
 
-void Catch(int signalNumber, sigset_t& caught) {
+// Catches the signal; one that the process inherited ignored (a hang-up under nohup) goes back to
+// being ignored unless it must be caught whatever the process inherited.
+void Catch(int signalNumber, bool evenIfIgnored, sigset_t& caught) {
   struct sigaction action {};
   action.sa_handler = EndAtOnce;
   sigemptyset(&action.sa_mask);
-  sigaction(signalNumber, &action, nullptr);
-  sigaddset(&caught, signalNumber);
-}
-
-// A termination request or a hang-up inherited ignored (nohup) stays ignored.
-void CatchUnlessIgnored(int signalNumber, sigset_t& caught) {
   struct sigaction inherited {};
-  sigaction(signalNumber, nullptr, &inherited);
-  if (inherited.sa_handler != SIG_IGN) Catch(signalNumber, caught);
+  sigaction(signalNumber, &action, &inherited);
+  if (!evenIfIgnored && inherited.sa_handler == SIG_IGN) {
+    sigaction(signalNumber, &inherited, nullptr);
+    return;
+  }
+  sigaddset(&caught, signalNumber);
 }
 
 }  // namespace
@@ -52,9 +52,9 @@ void CatchUnlessIgnored(int signalNumber, sigset_t& caught) {
 void EndOnKeyboardInterrupt() {
   sigset_t caught;
   sigemptyset(&caught);
-  Catch(SIGINT, caught);
-  CatchUnlessIgnored(SIGTERM, caught);
-  CatchUnlessIgnored(SIGHUP, caught);
+  Catch(SIGINT, true, caught);
+  Catch(SIGTERM, false, caught);
+  Catch(SIGHUP, false, caught);
   sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
@@ -70,14 +70,8 @@ void KeepRunningPastFileSizeLimits() {
   sigaction(SIGXFSZ, &action, nullptr);
 }
 
-// Blocked rather than caught: the process ends with the verdict's status, and the signals that
-// came are never delivered.
+// The handler sees the flag: a signal that comes later is taken and dropped, and the process ends
+// with the verdict's status. No system call is needed for it.
 void HoldBackEnds() {
-  sigset_t ends;
-  sigemptyset(&ends);
-  sigaddset(&ends, SIGHUP);
-  sigaddset(&ends, SIGINT);
-  sigaddset(&ends, SIGQUIT);
-  sigaddset(&ends, SIGTERM);
-  sigprocmask(SIG_BLOCK, &ends, nullptr);
+  endsHeldBack = 1;
 }

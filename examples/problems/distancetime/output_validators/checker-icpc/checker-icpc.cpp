@@ -690,8 +690,8 @@ void LetKeyboardInterruptThrough();
 // A write past a file size limit (SIGXFSZ) fails like any other instead of ending the process.
 void KeepRunningPastFileSizeLimits();
 
-// Holds back, until the process ends, every signal that would end it (a hang-up, a termination
-// request, a quit, an interrupt): once the verdict is being written, the run ends with it.
+// Holds back, until the process ends, the signals that would end it (the interrupt, a termination
+// request, a hang-up): once the verdict is being written, the run ends with it.
 void HoldBackEnds();
 
 // -------------------------------------------------------------------------------------------------
@@ -2837,49 +2837,60 @@ bool IsStillAsLeft(const std::optional<FileFacts>& file) {
   return file && file->isRegular && file->size == 0 && file->linkCount == 1 && MayWrite(*file);
 }
 
+// A file opened for the verdict, as it was looked at once opened.
+struct OpenFile {
+  FileHandle handle = kNoFile;
+  std::optional<FileFacts> facts;
+};
+
 // A new file of the name, made where nothing is; a checked file that was missing guards its name
 // before there is one, so that a file made there goes again.
-FileHandle CreateNewRegularFile(const LongString& name) {
+OpenFile CreateNewRegularFile(const LongString& name) {
   const FileHandle file = CreateNewFile(name);
-  if (file == kNoFile) return kNoFile;
+  if (file == kNoFile) return {};
   const std::optional<FileFacts> made = LookAtOpenFile(file);
-  if (IsStillAsLeft(made)) return file;
+  if (IsStillAsLeft(made)) return {file, made};
   CloseFile(file);
   if (made) RemoveOwnName(name, made->identity);
-  return kNoFile;
+  return {};
 }
 
 // Writes contents through the handle and closes it. A write that fails half way empties the file,
 // and a regular file whose write or close failed loses its name, so that nothing under it reads
 // as a verdict.
-bool WriteAndClose(FileHandle file, const LongString& name, std::string_view contents) {
-  const std::optional<FileFacts> facts = LookAtOpenFile(file);
-  const bool regular = facts && facts->isRegular;
-  const bool written = WriteFromStart(file, contents);
-  if (!written && regular) EmptyFile(file);
-  const bool closed = CloseWrittenFile(file);
-  if ((!written || !closed) && regular) RemoveOwnName(name, facts->identity);
+bool WriteAndClose(const OpenFile& file, const LongString& name, std::string_view contents) {
+  const bool regular = file.facts && file.facts->isRegular;
+  const bool written = WriteFromStart(file.handle, contents);
+  if (!written && regular) EmptyFile(file.handle);
+  const bool closed = CloseWrittenFile(file.handle);
+  if ((!written || !closed) && regular) RemoveOwnName(name, file.facts->identity);
   return written && closed;
+}
+
+// The held file, while it may still be written: one that no longer may is closed.
+OpenFile HeldFileIf(bool (*mayStillWrite)(const std::optional<FileFacts>& file)) {
+  const std::optional<FileFacts> file = LookAtOpenFile(held);
+  if (mayStillWrite(file)) return {held, file};
+  CloseFile(held);
+  return {};
+}
+
+bool IsStillWritableSpecialFile(const std::optional<FileFacts>& file) {
+  return file && MayWrite(*file);
 }
 
 // The file that the verdict goes into: the one held since start-up while it is still as this run
 // left it, or a new one where there was none.
-FileHandle FileForVerdict(const LongString& name) {
+OpenFile FileForVerdict(const LongString& name) {
   switch (earlier) {
     case Earlier::kNothing:
       return CreateNewRegularFile(name);
     case Earlier::kEmptied:
-      if (IsStillAsLeft(LookAtOpenFile(held))) return held;
-      CloseFile(held);
-      return kNoFile;
-    case Earlier::kSpecial: {
-      const std::optional<FileFacts> file = LookAtOpenFile(held);
-      if (file && MayWrite(*file)) return held;
-      CloseFile(held);
-      return kNoFile;
-    }
+      return HeldFileIf(IsStillAsLeft);
+    case Earlier::kSpecial:
+      return HeldFileIf(IsStillWritableSpecialFile);
     default:
-      return kNoFile;
+      return {};
   }
 }
 
@@ -2889,13 +2900,12 @@ Earlier TakeEarlierFile(const LongString& name) {
   if (attempt.handle == kNoFile) return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
   held = attempt.handle;
   const std::optional<FileFacts> file = LookAtOpenFile(held);
-  if (file && MayWrite(*file) && !file->isRegular) return Earlier::kSpecial;
-  if (file && MayWrite(*file) && HoldsOwnResult(held, file->size) && EmptyFile(held)) {
-    return Earlier::kEmptied;
-  }
+  const bool mayWrite = file && MayWrite(*file);
+  if (mayWrite && !file->isRegular) return Earlier::kSpecial;
+  if (mayWrite && HoldsOwnResult(held, file->size) && EmptyFile(held)) return Earlier::kEmptied;
   CloseFile(held);
   held = kNoFile;
-  return file && MayWrite(*file) ? Earlier::kOtherData : Earlier::kRefused;
+  return mayWrite ? Earlier::kOtherData : Earlier::kRefused;
 }
 
 }  // namespace
@@ -2907,10 +2917,10 @@ bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn) {
 }
 
 bool WriteResultFile(const LongString& name, std::string_view contents) {
-  const FileHandle file = FileForVerdict(name);
+  const OpenFile file = FileForVerdict(name);
   earlier = Earlier::kDone;
   held = kNoFile;
-  return file != kNoFile && WriteAndClose(file, name, contents);
+  return file.handle != kNoFile && WriteAndClose(file, name, contents);
 }
 
 void DiscardResultFile(const LongString& name) {
@@ -2926,13 +2936,14 @@ void DiscardResultFile(const LongString& name) {
 }
 
 bool WriteOwnFile(const LongString& name, std::string_view contents) {
-  FileHandle file = CreateNewRegularFile(name);
-  if (file == kNoFile) {
-    file = OpenExistingForReadingAndWriting(name, LastLink::kRefused).handle;
-    if (file == kNoFile) return false;
-    const std::optional<FileFacts> existing = LookAtOpenFile(file);
-    if (!existing || !existing->isRegular || !MayWrite(*existing) || !EmptyFile(file)) {
-      CloseFile(file);
+  OpenFile file = CreateNewRegularFile(name);
+  if (file.handle == kNoFile) {
+    file.handle = OpenExistingForReadingAndWriting(name, LastLink::kRefused).handle;
+    if (file.handle == kNoFile) return false;
+    file.facts = LookAtOpenFile(file.handle);
+    const bool replaceable = file.facts && file.facts->isRegular && MayWrite(*file.facts);
+    if (!replaceable || !EmptyFile(file.handle)) {
+      CloseFile(file.handle);
       return false;
     }
   }
@@ -3393,7 +3404,7 @@ OpenAttempt OpenExistingForReadingAndWriting(const LongString& name, LastLink la
   const int noFollow = lastLink == LastLink::kRefused ? O_NOFOLLOW : 0;
   const int descriptor = OpenRetrying(name, O_RDWR | O_NONBLOCK | O_NOCTTY | noFollow);
   if (descriptor < 0) return {kNoFile, errno == ENOENT || errno == ENOTDIR};
-  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  fcntl(descriptor, F_SETFL, 0);  // of the flags it may change, only O_NONBLOCK was set
   return {descriptor, false};
 }
 
@@ -3459,19 +3470,19 @@ extern "C" void EndAtOnce(int signalNumber) {
   if (endsHeldBack == 0) EndBy(signalNumber);
 }
 
-void Catch(int signalNumber, sigset_t& caught) {
+// Catches the signal; one that the process inherited ignored (a hang-up under nohup) goes back to
+// being ignored unless it must be caught whatever the process inherited.
+void Catch(int signalNumber, bool evenIfIgnored, sigset_t& caught) {
   struct sigaction action {};
   action.sa_handler = EndAtOnce;
   sigemptyset(&action.sa_mask);
-  sigaction(signalNumber, &action, nullptr);
-  sigaddset(&caught, signalNumber);
-}
-
-// A termination request or a hang-up inherited ignored (nohup) stays ignored.
-void CatchUnlessIgnored(int signalNumber, sigset_t& caught) {
   struct sigaction inherited {};
-  sigaction(signalNumber, nullptr, &inherited);
-  if (inherited.sa_handler != SIG_IGN) Catch(signalNumber, caught);
+  sigaction(signalNumber, &action, &inherited);
+  if (!evenIfIgnored && inherited.sa_handler == SIG_IGN) {
+    sigaction(signalNumber, &inherited, nullptr);
+    return;
+  }
+  sigaddset(&caught, signalNumber);
 }
 
 }  // namespace
@@ -3481,9 +3492,9 @@ void CatchUnlessIgnored(int signalNumber, sigset_t& caught) {
 void EndOnKeyboardInterrupt() {
   sigset_t caught;
   sigemptyset(&caught);
-  Catch(SIGINT, caught);
-  CatchUnlessIgnored(SIGTERM, caught);
-  CatchUnlessIgnored(SIGHUP, caught);
+  Catch(SIGINT, true, caught);
+  Catch(SIGTERM, false, caught);
+  Catch(SIGHUP, false, caught);
   sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
@@ -3499,16 +3510,10 @@ void KeepRunningPastFileSizeLimits() {
   sigaction(SIGXFSZ, &action, nullptr);
 }
 
-// Blocked rather than caught: the process ends with the verdict's status, and the signals that
-// came are never delivered.
+// The handler sees the flag: a signal that comes later is taken and dropped, and the process ends
+// with the verdict's status. No system call is needed for it.
 void HoldBackEnds() {
-  sigset_t ends;
-  sigemptyset(&ends);
-  sigaddset(&ends, SIGHUP);
-  sigaddset(&ends, SIGINT);
-  sigaddset(&ends, SIGQUIT);
-  sigaddset(&ends, SIGTERM);
-  sigprocmask(SIG_BLOCK, &ends, nullptr);
+  endsHeldBack = 1;
 }
 
 // -------------------------------------------------------------------------------------------------
