@@ -80,7 +80,7 @@ OpenFile CreateNewRegularFile(const LongString& name) {
 // as a verdict.
 bool WriteAndClose(const OpenFile& file, const LongString& name, std::string_view contents) {
   const bool regular = file.facts && file.facts->isRegular;
-  const bool written = WriteFromStart(file.handle, contents);
+  const bool written = AppendToFile(file.handle, contents);
   if (!written && regular) EmptyFile(file.handle);
   const bool closed = CloseWrittenFile(file.handle);
   if ((!written || !closed) && regular) RemoveOwnName(name, file.facts->identity);

@@ -83,10 +83,11 @@ FileHandle CreateNewFile(const LongString& name);
 // Cuts an open file to no bytes at all. False when the system refuses.
 bool EmptyFile(FileHandle file);
 
-// Writes contents from the file's start, or where a pipe stands. False when a write fails;
-// whatever was written stays. A write that the system refuses (past a file size limit set by the
-// judge, say) fails like any other and never ends the process.
-bool WriteFromStart(FileHandle file, std::string_view contents);
+// Writes contents at the end of a file opened or made above (the start of an empty one), or where
+// a pipe stands: never over bytes that another process put there in the meantime. False when a
+// write fails; whatever was written stays. A write that the system refuses (past a file size
+// limit set by the judge, say) fails like any other and never ends the process.
+bool AppendToFile(FileHandle file, std::string_view contents);
 
 // Closes a handle that was written through; false when the close reports an error.
 bool CloseWrittenFile(FileHandle file);

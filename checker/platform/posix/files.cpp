@@ -75,18 +75,18 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
 }
 
 // O_NONBLOCK keeps the open from waiting for a pipe's other end, and is taken off again so that
-// the verdict's write waits for room rather than failing.
+// the verdict's write waits for room rather than failing; O_APPEND takes its place.
 OpenAttempt OpenExistingForReadingAndWriting(const LongString& name, LastLink lastLink) {
   const int noFollow = lastLink == LastLink::kRefused ? O_NOFOLLOW : 0;
   const int descriptor = OpenRetrying(name, O_RDWR | O_NONBLOCK | O_NOCTTY | noFollow);
   if (descriptor < 0) return {kNoFile, errno == ENOENT || errno == ENOTDIR};
-  fcntl(descriptor, F_SETFL, 0);  // of the flags it may change, only O_NONBLOCK was set
+  fcntl(descriptor, F_SETFL, O_APPEND);  // of the flags it may change, only O_NONBLOCK was set
   return {descriptor, false};
 }
 
 FileHandle CreateNewFile(const LongString& name) {
   const int descriptor =
-      OpenRetrying(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
+      OpenRetrying(name, O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
@@ -98,10 +98,9 @@ bool EmptyFile(FileHandle file) {
   return result == 0;
 }
 
-// A pipe has no start to seek: it is written as it stands.
-bool WriteFromStart(FileHandle file, std::string_view contents) {
-  const bool atStart = lseek(DescriptorOf(file), 0, SEEK_SET) == 0 || errno == ESPIPE;
-  return atStart && WriteAll(DescriptorOf(file), contents);
+// Every file written was opened to append: the system puts each write at the end as it stands.
+bool AppendToFile(FileHandle file, std::string_view contents) {
+  return WriteAll(DescriptorOf(file), contents);
 }
 
 bool CloseWrittenFile(FileHandle file) {

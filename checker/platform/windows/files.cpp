@@ -174,10 +174,9 @@ bool EmptyFile(FileHandle file) {
   return SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_BEGIN) && SetEndOfFile(handle);
 }
 
-bool WriteFromStart(FileHandle file, std::string_view contents) {
+bool AppendToFile(FileHandle file, std::string_view contents) {
   const HANDLE handle = ToHandle(file);
-  return SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_BEGIN) &&
-         WriteAll(handle, contents);
+  return SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_END) && WriteAll(handle, contents);
 }
 
 bool CloseWrittenFile(FileHandle file) {

@@ -300,10 +300,11 @@ FileHandle CreateNewFile(const LongString& name);
 // Cuts an open file to no bytes at all. False when the system refuses.
 bool EmptyFile(FileHandle file);
 
-// Writes contents from the file's start, or where a pipe stands. False when a write fails;
-// whatever was written stays. A write that the system refuses (past a file size limit set by the
-// judge, say) fails like any other and never ends the process.
-bool WriteFromStart(FileHandle file, std::string_view contents);
+// Writes contents at the end of a file opened or made above (the start of an empty one), or where
+// a pipe stands: never over bytes that another process put there in the meantime. False when a
+// write fails; whatever was written stays. A write that the system refuses (past a file size
+// limit set by the judge, say) fails like any other and never ends the process.
+bool AppendToFile(FileHandle file, std::string_view contents);
 
 // Closes a handle that was written through; false when the close reports an error.
 bool CloseWrittenFile(FileHandle file);
@@ -2860,7 +2861,7 @@ OpenFile CreateNewRegularFile(const LongString& name) {
 // as a verdict.
 bool WriteAndClose(const OpenFile& file, const LongString& name, std::string_view contents) {
   const bool regular = file.facts && file.facts->isRegular;
-  const bool written = WriteFromStart(file.handle, contents);
+  const bool written = AppendToFile(file.handle, contents);
   if (!written && regular) EmptyFile(file.handle);
   const bool closed = CloseWrittenFile(file.handle);
   if ((!written || !closed) && regular) RemoveOwnName(name, file.facts->identity);
@@ -3399,18 +3400,18 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
 }
 
 // O_NONBLOCK keeps the open from waiting for a pipe's other end, and is taken off again so that
-// the verdict's write waits for room rather than failing.
+// the verdict's write waits for room rather than failing; O_APPEND takes its place.
 OpenAttempt OpenExistingForReadingAndWriting(const LongString& name, LastLink lastLink) {
   const int noFollow = lastLink == LastLink::kRefused ? O_NOFOLLOW : 0;
   const int descriptor = OpenRetrying(name, O_RDWR | O_NONBLOCK | O_NOCTTY | noFollow);
   if (descriptor < 0) return {kNoFile, errno == ENOENT || errno == ENOTDIR};
-  fcntl(descriptor, F_SETFL, 0);  // of the flags it may change, only O_NONBLOCK was set
+  fcntl(descriptor, F_SETFL, O_APPEND);  // of the flags it may change, only O_NONBLOCK was set
   return {descriptor, false};
 }
 
 FileHandle CreateNewFile(const LongString& name) {
   const int descriptor =
-      OpenRetrying(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
+      OpenRetrying(name, O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
@@ -3422,10 +3423,9 @@ bool EmptyFile(FileHandle file) {
   return result == 0;
 }
 
-// A pipe has no start to seek: it is written as it stands.
-bool WriteFromStart(FileHandle file, std::string_view contents) {
-  const bool atStart = lseek(DescriptorOf(file), 0, SEEK_SET) == 0 || errno == ESPIPE;
-  return atStart && WriteAll(DescriptorOf(file), contents);
+// Every file written was opened to append: the system puts each write at the end as it stands.
+bool AppendToFile(FileHandle file, std::string_view contents) {
+  return WriteAll(DescriptorOf(file), contents);
 }
 
 bool CloseWrittenFile(FileHandle file) {
