@@ -525,7 +525,9 @@ class CheckerCase:
         if status is None and file_path in map(os.path.realpath, self.checked_paths(work)):
             kind = MISSING_CHECKED
         elif status is None:
-            kind = FREE if os.path.isdir(os.path.dirname(file_path)) else UNWRITABLE
+            # A new result file is made only where nothing is: never through a link.
+            kind = FREE if link is None and os.path.isdir(os.path.dirname(file_path)) \
+                else UNWRITABLE
         elif stat.S_ISDIR(status.st_mode):
             kind = UNWRITABLE
         elif not stat.S_ISREG(status.st_mode):
@@ -733,10 +735,13 @@ class CheckerCase:
         elif run.signal_reached_it and run.exit_code not in self.interrupt_ends() \
                 and not (inherited == IGNORED and not started) \
                 and not (signal_number == signal.SIGINT and self.fails_before_emptying()
-                         and run.exit_code == model.FAIL):
+                         and run.exit_code == model.FAIL) \
+                and run.exit_code not in self.expected_exit(self.expected_verdict()):
             # A keyboard interrupt inherited ignored is lost when it comes before the handler;
             # inherited blocked, it waits until the program unblocks it. It is held back until
             # an earlier result file is emptied: a failure that comes before may end the run.
+            # Once the verdict is being written every signal is held back for good, and the run
+            # ends with the verdict, which the other checks hold to being whole.
             findings.append(Finding("interrupt", f"signal {signal_number}, inherited {inherited}, "
                                                  "reached the running program, which ended with "
                                                  f"exit code {run.exit_code}"))
@@ -802,10 +807,12 @@ class CheckerCase:
         left, behind = read_file(place.path), read_file(place.file_path)
         findings = self.kept_in_place_findings()
         if interrupted:
+            # Once the verdict is being written, no signal ends the run: a signal's ending
+            # leaves no verdict.
             for contents in (left, behind):
-                problem = contents and verdict_problem(contents, verdict)
-                if problem:
-                    findings.append(Finding("result-file-after-interrupt", problem))
+                if contents:
+                    findings.append(Finding("result-file-after-interrupt",
+                                            f"exit code {run.exit_code} and {contents!r}"))
                     break
         elif run.exit_code == 5:
             # With few open files allowed, emptying may be all it could do.
@@ -856,8 +863,7 @@ class CheckerCase:
         status = os.lstat(self.result.path) if os.path.lexists(self.result.path) else None
         if status is None or stat.S_IFMT(status.st_mode) != stat.S_IFMT(self.result.status.st_mode):
             return [Finding("result-file-replaced", "the pipe or device is gone or replaced")]
-        if self.piped and (run.exit_code not in (0, *self.interrupt_ends())
-                           or verdict_problem(self.piped, verdict)):
+        if self.piped and (run.exit_code != 0 or verdict_problem(self.piped, verdict)):
             return [Finding("result-file", f"exit code {run.exit_code}, and the pipe got "
                                            f"{self.piped!r}")]
         if run.exit_code == 0 and not self.piped and stat.S_ISFIFO(status.st_mode) \
