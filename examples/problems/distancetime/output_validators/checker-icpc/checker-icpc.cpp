@@ -2936,12 +2936,17 @@ void DiscardResultFile(const LongString& name) {
   held = kNoFile;
 }
 
+// An existing file is looked for first: a rerun finds its earlier message, which one open then
+// replaces; a judge's empty folder costs the open that finds nothing.
 bool WriteOwnFile(const LongString& name, std::string_view contents) {
-  OpenFile file = CreateNewRegularFile(name);
-  if (file.handle == kNoFile) {
-    file.handle = OpenExistingForReadingAndWriting(name, LastLink::kRefused).handle;
+  OpenFile file;
+  const OpenAttempt existing = OpenExistingForReadingAndWriting(name, LastLink::kRefused);
+  if (existing.handle == kNoFile) {
+    if (!existing.leadsNowhere) return false;
+    file = CreateNewRegularFile(name);
     if (file.handle == kNoFile) return false;
-    file.facts = LookAtOpenFile(file.handle);
+  } else {
+    file = {existing.handle, LookAtOpenFile(existing.handle)};
     const bool replaceable = file.facts && file.facts->isRegular && MayWrite(*file.facts);
     if (!replaceable || !EmptyFile(file.handle)) {
       CloseFile(file.handle);
