@@ -2,35 +2,29 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 
 #include "check_streams.h"
 #include "platform/files.h"
-#include "platform/interrupt.h"
 
 namespace {
 
-// The result file emptied at start-up, kept open for the verdict.
-FileHandle emptiedFile = kNoFile;
+// How the result file's name stood at start-up, which decides how the verdict is written.
+enum class Earlier {
+  kNothing,   // no file: the verdict makes one
+  kEmptied,   // a regular file, emptied and held open for the verdict
+  kSpecial,   // a pipe or a device, held open, never emptied
+  kRefused,   // a file this run may not write, or cannot open: the verdict's write fails
+  kOtherData, // a regular file holding other data, or one that cannot be emptied: left as it is
+  kDone,      // the verdict's write is over, or the file was discarded
+};
+
+Earlier earlier = Earlier::kNothing;
+FileHandle held = kNoFile;
 // Tells the program's own results from other data; none where any file may be written over.
 IsOwnResult ownResult = nullptr;
 
 bool MayWrite(const FileFacts& file) {
   return !IsCheckedFile(file.identity) && (!file.isRegular || file.linkCount == 1);
-}
-
-// A regular file that this run may empty and remove, as far as its facts tell.
-bool IsOwnRegularFile(const std::optional<FileFacts>& file) {
-  return file && file->isRegular && MayWrite(*file);
-}
-
-bool IsSameFile(const std::optional<FileFacts>& a, const std::optional<FileFacts>& b) {
-  return a && b && a->identity == b->identity;
-}
-
-void CloseEmptiedFile() {
-  if (emptiedFile != kNoFile) CloseFile(emptiedFile);
-  emptiedFile = kNoFile;
 }
 
 // Whether the open file, of size bytes, holds nothing but a result of the program's own: its start
@@ -49,107 +43,158 @@ bool HoldsOwnResult(FileHandle file, std::uint64_t size) {
   return ownResult(std::string_view(reinterpret_cast<const char*>(start.data()), count), size);
 }
 
-// The same of the regular file that the name leads to (named), through a handle of its own.
-bool NamedFileHoldsOwnResult(const LongString& name, const FileFacts& named) {
-  if (ownResult == nullptr || named.size == 0) return true;
-  const FileHandle file = OpenToLookInside(name);
-  if (file == kNoFile) return false;
-  const std::optional<FileFacts> opened = LookAtOpenFile(file);
-  const bool own = IsSameFile(named, opened) && HoldsOwnResult(file, opened->size);
-  CloseFile(file);
-  return own;
+// Removes the name where it still leads to the file that this run made or emptied, and nothing
+// else: a name that has come to lead elsewhere stays.
+void RemoveOwnName(const LongString& name, const FileIdentity& own) {
+  const std::optional<FileFacts> named = LookAtFile(name);
+  if (named && named->identity == own) RemoveName(name);
 }
 
-// An existing regular file under the result file's name that this run may empty: open to be
-// emptied where it can be, and whether it holds other data than a result of the program's own.
-struct EarlierFile {
+// The file is still as this run left it: empty, with its one name, and none of the checked files.
+// Another process that wrote into it, linked it or moved another file over its name has made it
+// its own.
+bool IsStillAsLeft(const std::optional<FileFacts>& file) {
+  return file && file->isRegular && file->size == 0 && file->linkCount == 1 && MayWrite(*file);
+}
+
+// A file opened for the verdict, as it was looked at once opened.
+struct OpenFile {
   FileHandle handle = kNoFile;
-  bool holdsOtherData = false;
+  std::optional<FileFacts> facts;
 };
 
-// The file of the name, as looked at (named), opened for emptying when this run may empty it.
-EarlierFile OpenToEmpty(const LongString& name, const std::optional<FileFacts>& named) {
-  if (!IsOwnRegularFile(named)) return {};
-  const FileHandle file = OpenExistingForReadingAndWriting(name);
-  if (file == kNoFile) return {kNoFile, !NamedFileHoldsOwnResult(name, *named)};
-  const std::optional<FileFacts> opened = LookAtOpenFile(file);
-  if (IsSameFile(named, opened) && HoldsOwnResult(file, opened->size)) return {file, false};
+// A new file of the name, made where nothing is; a checked file that was missing guards its name
+// before there is one, so that a file made there goes again.
+OpenFile CreateNewRegularFile(const LongString& name) {
+  const FileHandle file = CreateNewFile(name);
+  if (file == kNoFile) return {};
+  const std::optional<FileFacts> made = LookAtOpenFile(file);
+  if (IsStillAsLeft(made)) return {file, made};
   CloseFile(file);
-  // A name that has come to lead elsewhere is looked at again when the verdict is written.
-  return {kNoFile, IsSameFile(named, opened)};
+  if (made) RemoveOwnName(name, made->identity);
+  return {};
 }
 
-// Whether this run may write the open file: the name may have come to lead elsewhere since it was
-// looked at.
-bool MayWriteOpenFile(FileHandle file) {
-  const std::optional<FileFacts> opened = LookAtOpenFile(file);
-  return opened && MayWrite(*opened);
+// Writes contents through the handle and closes it. A write that fails half way empties the file,
+// and a regular file whose write or close failed loses its name, so that nothing under it reads
+// as a verdict.
+bool WriteAndClose(const OpenFile& file, const LongString& name, std::string_view contents) {
+  const bool regular = file.facts && file.facts->isRegular;
+  const bool written = AppendToFile(file.handle, contents);
+  if (!written && regular) EmptyFile(file.handle);
+  const bool closed = CloseWrittenFile(file.handle);
+  if ((!written || !closed) && regular) RemoveOwnName(name, file.facts->identity);
+  return written && closed;
 }
 
-// A new file of the name, unless it is a checked one that was missing: a checked name guards its
-// file before there is one, so the new file is looked at once it is there, and goes again when it
-// is checked. No signal may end the run in between, or a missing jury file would be left made.
-FileHandle CreateNewResultFile(const LongString& name) {
-  const LongString created = NameOfNewFile(name);
-  HoldBackEnds();
-  const FileHandle file = CreateForWriting(created);
-  if (file != kNoFile && !MayWriteOpenFile(file)) {
-    CloseFile(file);
-    RemoveName(created);
-    LetEndsThrough();
-    return kNoFile;
+// The held file, while it may still be written: one that no longer may is closed.
+OpenFile HeldFileIf(bool (*mayStillWrite)(const std::optional<FileFacts>& file)) {
+  const std::optional<FileFacts> file = LookAtOpenFile(held);
+  if (mayStillWrite(file)) return {held, file};
+  CloseFile(held);
+  return {};
+}
+
+bool IsStillWritableSpecialFile(const std::optional<FileFacts>& file) {
+  return file && MayWrite(*file);
+}
+
+// The file that the verdict goes into: the one held since start-up while it is still as this run
+// left it, or a new one where there was none.
+OpenFile FileForVerdict(const LongString& name) {
+  switch (earlier) {
+    case Earlier::kNothing:
+      return CreateNewRegularFile(name);
+    case Earlier::kEmptied:
+      return HeldFileIf(IsStillAsLeft);
+    case Earlier::kSpecial:
+      return HeldFileIf(IsStillWritableSpecialFile);
+    default:
+      return {};
   }
-  LetEndsThrough();
-  return file;
 }
 
-// The handle to write the verdict through: the one emptied at start-up while the name still leads
-// to its file, else the file the name leads to now, or a new one where there is none.
-FileHandle OpenForVerdict(const LongString& name) {
-  const std::optional<FileFacts> named = LookAtFile(name);
-  if (named && !MayWrite(*named)) return kNoFile;
-  if (emptiedFile != kNoFile && IsSameFile(named, LookAtOpenFile(emptiedFile))) {
-    return std::exchange(emptiedFile, kNoFile);
+// The earlier file under the name, opened once: what is there decides how the verdict is written.
+Earlier TakeEarlierFile(const LongString& name) {
+  const OpenAttempt attempt = OpenExistingForReadingAndWriting(name, LastLink::kFollowed);
+  if (attempt.handle == kNoFile) return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
+  held = attempt.handle;
+  const std::optional<FileFacts> file = LookAtOpenFile(held);
+  const bool mayWrite = file && MayWrite(*file);
+  if (mayWrite && !file->isRegular) return Earlier::kSpecial;
+  if (mayWrite && HoldsOwnResult(held, file->size) && EmptyFile(held)) return Earlier::kEmptied;
+  CloseFile(held);
+  held = kNoFile;
+  return mayWrite ? Earlier::kOtherData : Earlier::kRefused;
+}
+
+// A file of the run's own besides the result file, opened for writing as WriteOwnFiles says. An
+// existing file is looked for first: a rerun finds its earlier message, which one open then
+// replaces; a judge's empty folder costs the open that finds nothing.
+OpenFile OpenOwnFile(const LongString& name) {
+  const OpenAttempt existing = OpenExistingForReadingAndWriting(name, LastLink::kRefused);
+  if (existing.handle == kNoFile) {
+    return existing.leadsNowhere ? CreateNewRegularFile(name) : OpenFile{};
   }
-  CloseEmptiedFile();
-  if (named && named->isRegular && !NamedFileHoldsOwnResult(name, *named)) return kNoFile;
-  if (named) return OpenForWriting(name);
-  return CreateNewResultFile(name);
+  const OpenFile file{existing.handle, LookAtOpenFile(existing.handle)};
+  const bool replaceable = file.facts && file.facts->isRegular && MayWrite(*file.facts);
+  if (replaceable && EmptyFile(file.handle)) return file;
+  CloseFile(file.handle);
+  return {};
+}
+
+// A file of the run's own that was opened, made or emptied, and not written: it loses its name.
+void CloseAndRemove(const OpenFile& file, const LongString& name) {
+  CloseFile(file.handle);
+  RemoveOwnName(name, file.facts->identity);
 }
 
 }  // namespace
 
 bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn) {
   ownResult = isOwn;
-  const EarlierFile earlier = OpenToEmpty(name, LookAtFile(name));
-  if (earlier.holdsOtherData) return false;
-  emptiedFile = earlier.handle;
-  if (emptiedFile != kNoFile && !EmptyFile(emptiedFile)) CloseEmptiedFile();
-  return true;
+  earlier = TakeEarlierFile(name);
+  return earlier != Earlier::kOtherData;
 }
 
 bool WriteResultFile(const LongString& name, std::string_view contents) {
-  const FileHandle file = OpenForVerdict(name);
-  if (file == kNoFile) return false;
-  const std::optional<FileFacts> opened = LookAtOpenFile(file);
-  if (!opened || !MayWrite(*opened)) {
-    CloseFile(file);
-    return false;
-  }
-  const bool written = (!opened->isRegular || EmptyFile(file)) && WriteFromStart(file, contents);
-  return CloseWrittenFile(file) && written;
+  const OpenFile file = FileForVerdict(name);
+  earlier = Earlier::kDone;
+  held = kNoFile;
+  return file.handle != kNoFile && WriteAndClose(file, name, contents);
 }
 
-// The file is emptied first, so that it reads as no verdict where it cannot be removed; one that
-// holds other data than a result of the program's own stays as it is.
 void DiscardResultFile(const LongString& name) {
-  CloseEmptiedFile();
-  const std::optional<FileFacts> named = LookAtFile(name);
-  const EarlierFile earlier = OpenToEmpty(name, named);
-  if (!IsOwnRegularFile(named) || earlier.holdsOtherData) return;
-  if (earlier.handle != kNoFile) {
-    EmptyFile(earlier.handle);
-    CloseFile(earlier.handle);
+  if (earlier == Earlier::kEmptied) {
+    const std::optional<FileFacts> file = LookAtOpenFile(held);
+    CloseFile(held);
+    if (IsStillAsLeft(file)) RemoveOwnName(name, file->identity);
+  } else if (earlier == Earlier::kSpecial) {
+    CloseFile(held);
   }
-  RemoveName(name);
+  earlier = Earlier::kDone;
+  held = kNoFile;
+}
+
+std::size_t WriteOwnFiles(std::initializer_list<OwnFileText> files) {
+  const OwnFileText* const file = files.begin();
+  std::array<OpenFile, kMostOwnFiles> opened;
+  std::size_t place = 0;
+  while (place < files.size() && place < opened.size()) {
+    opened[place] = OpenOwnFile(file[place].name);
+    if (opened[place].handle == kNoFile) break;
+    ++place;
+  }
+  if (place < files.size()) {
+    for (std::size_t i = 0; i < place; ++i) CloseAndRemove(opened[i], file[i].name);
+    return place;
+  }
+  for (place = 0; place < files.size(); ++place) {
+    if (!WriteAndClose(opened[place], file[place].name, file[place].contents)) break;
+  }
+  if (place < files.size()) {
+    for (std::size_t i = 0; i < place; ++i) RemoveOwnName(file[i].name, opened[i].facts->identity);
+    for (std::size_t i = place + 1; i < files.size(); ++i) CloseAndRemove(opened[i], file[i].name);
+  }
+  return place;
 }

@@ -1,8 +1,12 @@
 // The result file over a whole run. No earlier verdict may outlive a run, however it ends, and no
-// checked file may ever be written or removed through it:
-// - at start-up, before any checked file is opened, an existing result file that this run may
-//   write is emptied in place (a link's target is, as the write at the end writes there);
-// - the verdict is written at the end, through the same handle where there is one;
+// file but the run's own result may ever be written or removed through it:
+// - at start-up, before any checked file is opened, the name is opened once (a link followed, as
+//   an open follows it), and an earlier result in a regular file is emptied through that handle,
+//   which is kept for the verdict;
+// - the verdict is written through that handle, and only while the file is still as this run
+//   left it (empty, one name): one that another process wrote into, linked or moved another file
+//   over stays as it is, and the run fails. Where there was no file, the verdict makes one where
+//   nothing is, never through a link;
 // - after a failure the file is removed, or stays empty where it cannot be.
 // This run may write a file that is none of the checked files and, when it is a regular file, has
 // one name only: the checker cannot always see where further names lead (into a directory it
@@ -15,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "long_string.h"
@@ -30,11 +35,26 @@ inline constexpr std::size_t kResultFileLookedAtBytes = 1024;
 // which stays untouched, and the caller must end the run with the failure to write the result.
 bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn);
 
-// Writes the verdict. False when the file may not be written (a checked file, a regular file with
-// more than one name or holding other data) or its creation, a write or the close failed; whatever
-// was written stays until DiscardResultFile.
+// Writes the verdict, once. False when the file may not be written (a checked file, a regular file
+// with more than one name or holding other data, one that is no longer as this run left it) or
+// its creation, a write or the close failed; a regular file that this run made or emptied is then
+// emptied and its name removed.
 bool WriteResultFile(const LongString& name, std::string_view contents);
 
-// After a failure: removes a result file that this run may write; where that does not work, the
-// file stays empty.
+// After a failure, instead of the verdict: removes the name of a result file that this run
+// emptied and that is still as it left it; where that does not work, the file stays empty.
 void DiscardResultFile(const LongString& name);
+
+// Files of the run's own besides the result file (messages for the judge), written all or none.
+// Each is made where nothing is under its name, never through a link, or else is an existing
+// regular file of one name that is no checked file, emptied and written in place, opened without
+// following a link; a link, a pipe, a device or any other file is refused, and nothing written
+// through it. All are opened so before any is written, and where one is refused or a write or a
+// close fails, every file that the call made or emptied is emptied and loses its name again.
+// Returns the place in files of the first that failed, or files.size() when all were written.
+struct OwnFileText {
+  LongString name;
+  std::string_view contents;
+};
+inline constexpr std::size_t kMostOwnFiles = 2;
+std::size_t WriteOwnFiles(std::initializer_list<OwnFileText> files);

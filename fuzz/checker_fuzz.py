@@ -40,6 +40,8 @@ import resource
 import shlex
 import signal
 import stat
+import threading
+import time
 
 import checker_model as model
 from checker_words import file_pair, random_bytes
@@ -63,6 +65,40 @@ OPEN_ERROR = model.TEXTS["open error"]
 RESULT_FILE_FORM = re.compile(
     rb"\.Result Number = ([0-9]+)\r\n\.Result Description = ([^\r\n]*)\r\n"
     rb"\.Check Comments = ([^\r\n]*)\r\n")
+# What a second process may do to a result file that this run writes, while it runs: append a note
+# to it, or flip its name between a new empty file and a link to another test's answer.
+MEDDLINGS = ("append", "flip")
+MEDDLED_NOTE = b"a note of the judge's\n"
+VICTIM = b"victim"  # another test's answer, which the flipped name leads to
+VICTIM_CONTENTS = b"3.00 4.00\n"
+
+
+class Meddler(threading.Thread):
+    """The second process's work, on a thread of the fuzzer's own, for the run's whole time."""
+
+    def __init__(self, kind, path, victim, delay):
+        super().__init__()
+        self.kind, self.path, self.victim, self.delay = kind, path, victim, delay
+        self.stopped = threading.Event()
+
+    def run(self):
+        time.sleep(self.delay)
+        if self.kind == "append":
+            with open(self.path, "ab") as note:
+                note.write(MEDDLED_NOTE)
+            return
+        made = self.path + b".meddled"
+        while not self.stopped.is_set():
+            os.close(os.open(made, os.O_WRONLY | os.O_CREAT | os.O_TRUNC))
+            os.rename(made, self.path)
+            os.symlink(self.victim, made)
+            os.rename(made, self.path)
+
+    def stop(self):
+        self.stopped.set()
+        self.join()
+
+
 # The parts of the three lines: fixed texts, and values of at most 255 bytes, the number an
 # optional "-" and digits.
 RESULT_FILE_PARTS = [b".Result Number = ", "number", b"\r\n.Result Description = ", "text",
@@ -331,6 +367,9 @@ class CheckerCase:
         self.interrupt = self.choose_interrupt(rng)
         self.limits = {} if self.interrupt else self.choose_limits(rng)
         self.console_to_file = resource.RLIMIT_FSIZE in self.limits and rng.random() < 0.5
+        self.meddling = rng.choice(MEDDLINGS) \
+            if self.interrupt is None and not self.limits and rng.random() < 0.06 else None
+        self.meddle_delay = rng.uniform(0, 0.004)
 
     # ---- What is generated --------------------------------------------------------------------
 
@@ -525,7 +564,9 @@ class CheckerCase:
         if status is None and file_path in map(os.path.realpath, self.checked_paths(work)):
             kind = MISSING_CHECKED
         elif status is None:
-            kind = FREE if os.path.isdir(os.path.dirname(file_path)) else UNWRITABLE
+            # A new result file is made only where nothing is: never through a link.
+            kind = FREE if link is None and os.path.isdir(os.path.dirname(file_path)) \
+                else UNWRITABLE
         elif stat.S_ISDIR(status.st_mode):
             kind = UNWRITABLE
         elif not stat.S_ISREG(status.st_mode):
@@ -602,7 +643,14 @@ class CheckerCase:
         codes = self.expected_exit_of_files(verdict)
         return codes | {model.FAIL} if self.limits_open_files() else codes
 
+    def is_meddled(self):
+        """Whether a second process meddles with the result file during the run: only with one
+        that this run may write, and which is a regular file or none yet."""
+        return self.meddling is not None and self.result.kind in (EARLIER, FREE)
+
     def expected_exit_of_files(self, verdict):
+        if self.is_meddled():
+            return {0, 5}
         if not self.has_result_file():
             return {0, 1, 2, 5} if verdict is None else {verdict.code}
         if self.result.kind in PROTECTED or (verdict is not None and verdict.code == model.FAIL):
@@ -625,8 +673,18 @@ class CheckerCase:
         self.lay_out(work_directory)
         self.first_names_a_file = bool(self.parameters) and os.path.exists(
             os.path.join(os.fsencode(work_directory), self.parameters[0]))
+        if self.meddling is not None:
+            with open(os.path.join(os.fsencode(work_directory), VICTIM), "wb") as victim:
+                victim.write(VICTIM_CONTENTS)
         self.result = self.look_at_result(work_directory)
         before = snapshot(work_directory)
+        meddler = None
+        self.before_meddling = read_file(self.result.path) if self.is_meddled() else None
+        if self.is_meddled():
+            meddler = Meddler(self.meddling, self.result.path,
+                              os.path.join(os.path.realpath(os.fsencode(work_directory)), VICTIM),
+                              self.meddle_delay)
+            meddler.start()
         reader = None
         if self.result.kind == SPECIAL and stat.S_ISFIFO(self.result.status.st_mode):
             # A reader that waits for nothing, so that the pipe can be written.
@@ -635,6 +693,8 @@ class CheckerCase:
         run = run_program([program] + self.arguments, work_directory, b"", log_directory,
                           self.interrupt_for(work_directory), self.inheritance(),
                           stderr_path=console_path)
+        if meddler is not None:
+            meddler.stop()
         if console_path:
             os.remove(console_path)
         self.piped = b""
@@ -660,10 +720,14 @@ class CheckerCase:
             elif run.exit_code not in self.expected_exit(verdict):
                 findings.append(Finding(self.named_kind("verdict"), f"exit code {run.exit_code}, "
                                         f"expected {sorted(self.expected_exit(verdict))}"))
-            findings.extend(self.console_findings(run))
+            if not (self.is_meddled() and run.exit_code == model.FAIL):
+                findings.extend(self.console_findings(run))
         if run.stdout:
             findings.append(Finding("standard-output", "something on standard output"))
-        findings.extend(self.result_file_findings(run, verdict, interrupted))
+        if self.is_meddled():
+            findings.extend(self.meddled_findings(run, verdict))
+        else:
+            findings.extend(self.result_file_findings(run, verdict, interrupted))
         findings.extend(self.other_file_findings(before, snapshot(work_directory)))
         return outcome
 
@@ -733,10 +797,13 @@ class CheckerCase:
         elif run.signal_reached_it and run.exit_code not in self.interrupt_ends() \
                 and not (inherited == IGNORED and not started) \
                 and not (signal_number == signal.SIGINT and self.fails_before_emptying()
-                         and run.exit_code == model.FAIL):
+                         and run.exit_code == model.FAIL) \
+                and run.exit_code not in self.expected_exit(self.expected_verdict()):
             # A keyboard interrupt inherited ignored is lost when it comes before the handler;
             # inherited blocked, it waits until the program unblocks it. It is held back until
             # an earlier result file is emptied: a failure that comes before may end the run.
+            # Once the verdict is being written every signal is held back for good, and the run
+            # ends with the verdict, which the other checks hold to being whole.
             findings.append(Finding("interrupt", f"signal {signal_number}, inherited {inherited}, "
                                                  "reached the running program, which ended with "
                                                  f"exit code {run.exit_code}"))
@@ -802,10 +869,12 @@ class CheckerCase:
         left, behind = read_file(place.path), read_file(place.file_path)
         findings = self.kept_in_place_findings()
         if interrupted:
+            # Once the verdict is being written, no signal ends the run: a signal's ending
+            # leaves no verdict.
             for contents in (left, behind):
-                problem = contents and verdict_problem(contents, verdict)
-                if problem:
-                    findings.append(Finding("result-file-after-interrupt", problem))
+                if contents:
+                    findings.append(Finding("result-file-after-interrupt",
+                                            f"exit code {run.exit_code} and {contents!r}"))
                     break
         elif run.exit_code == 5:
             # With few open files allowed, emptying may be all it could do.
@@ -822,6 +891,30 @@ class CheckerCase:
         elif problem := verdict_problem(left, verdict):
             findings.append(Finding("result-file", problem))
         return findings
+
+    def meddled_findings(self, run, verdict):
+        """What another process wrote stays, before or after the verdict, and a verdict is
+        written only into this run's own file: a run that finds its file changed fails. A
+        flipped name leads to the answer it was flipped to (held unchanged by
+        other_file_findings), or holds a new empty file or this run's verdict."""
+        left = read_file(self.result.path)
+        if self.meddling == "append":
+            verdicts = [left[:-len(MEDDLED_NOTE)], left[len(MEDDLED_NOTE):]] \
+                if left is not None and MEDDLED_NOTE in left else []
+            # A note that came before start-up makes the earlier file one of other data, which
+            # is left as it is.
+            if left in (MEDDLED_NOTE, (self.before_meddling or b"") + MEDDLED_NOTE):
+                return []
+            if run.exit_code == 0 and any(not verdict_problem(v, verdict) for v in verdicts):
+                return []
+            return [Finding("result-file-meddled", f"exit code {run.exit_code} and {left!r} "
+                                                   "after a note was appended")]
+        if os.path.islink(self.result.path) or not left:
+            return []
+        if run.exit_code == 0 and not verdict_problem(left, verdict):
+            return []
+        return [Finding("result-file-meddled", f"exit code {run.exit_code} and {left!r} under a "
+                                               "flipped name")]
 
     def earlier_kept_findings(self, run, interrupted):
         """An earlier result file left as it was: only after an interrupt that came before
@@ -856,8 +949,7 @@ class CheckerCase:
         status = os.lstat(self.result.path) if os.path.lexists(self.result.path) else None
         if status is None or stat.S_IFMT(status.st_mode) != stat.S_IFMT(self.result.status.st_mode):
             return [Finding("result-file-replaced", "the pipe or device is gone or replaced")]
-        if self.piped and (run.exit_code not in (0, *self.interrupt_ends())
-                           or verdict_problem(self.piped, verdict)):
+        if self.piped and (run.exit_code != 0 or verdict_problem(self.piped, verdict)):
             return [Finding("result-file", f"exit code {run.exit_code}, and the pipe got "
                                            f"{self.piped!r}")]
         if run.exit_code == 0 and not self.piped and stat.S_ISFIFO(status.st_mode) \
@@ -866,7 +958,8 @@ class CheckerCase:
         return []
 
     def other_file_findings(self, before, after):
-        for key in self.result.keys:
+        meddled = [key + b".meddled" for key in self.result.keys] if self.is_meddled() else []
+        for key in list(self.result.keys) + meddled:
             before.pop(key, None)
             after.pop(key, None)
         if before == after:
@@ -903,6 +996,10 @@ class CheckerCase:
         return f"{leaks}prlimit {limits}"
 
     def replay_note(self):
+        if self.meddling is not None:
+            return (f"# A second process meddled with the result file ({self.meddling}, from "
+                    f"{self.meddle_delay * 1000:.2f} ms after the start), which the replay "
+                    "does not repeat.\n")
         if self.interrupt is None:
             return ""
         signal_number, delay, inherited = self.interrupt

@@ -320,7 +320,9 @@ class ConventionCase:
         """The keyboard interrupt, once its handler is there, ends the run with 255; one that came
         before it may end the run by its default action, or be lost when inherited ignored. A
         failure of the parameters, which comes before the result file is emptied, may end the run
-        while the keyboard interrupt is held back."""
+        while the keyboard interrupt is held back. One that comes once the verdict is being
+        written is held back for good: the run ends with its verdict, which the other checks hold
+        to being whole."""
         if self.interrupt is None or run.observed is None:
             return []
         signal_number, _, inherited = self.interrupt
@@ -331,7 +333,8 @@ class ConventionCase:
         if run.signal_reached_it and run.exit_code not in self.interrupt_ends() \
                 and not (inherited == IGNORED and not caught) \
                 and not (signal_number == signal.SIGINT and run.exit_code == self.FAILURE
-                         and self.fails_before_emptying()):
+                         and self.fails_before_emptying()) \
+                and run.exit_code not in self.expected_exits_of_files():
             return [Finding("interrupt", f"signal {signal_number}, inherited {inherited}, reached "
                                          f"the running program, which ended with exit code "
                                          f"{run.exit_code}")]
@@ -485,9 +488,10 @@ class IcpcCase(ConventionCase):
                 continue
             path = os.path.join(feedback, message)
             real = os.path.realpath(path)
-            free = os.path.isdir(feedback) and real not in jury and \
-                not os.path.isdir(real) and not os.path.lexists(path) or \
-                (os.path.islink(path) and real not in jury and os.path.isfile(real))
+            # Made where nothing is, or a regular file of one name replaced: never through a link.
+            free = os.path.isdir(feedback) and real not in jury and not os.path.islink(path) and \
+                (not os.path.lexists(path) or
+                 (os.path.isfile(path) and os.stat(path).st_nlink == 1))
             self.places[message] = (os.path.relpath(real, work), free)
         self.verdict = self.judged()
 
@@ -547,7 +551,9 @@ class IcpcCase(ConventionCase):
             if text == b"" and not interrupted:
                 findings.append(Finding("feedback-empty", f"{name.decode()} is left empty"))
         if interrupted:
-            return findings
+            # A signal's ending comes before any message file is made, never after.
+            return findings + [Finding("feedback-after-interrupt", f"{name.decode()}: {text!r}")
+                               for name, text in contents.items() if text is not None]
         stderr = run.stderr
         if run.exit_code in (42, 43):
             if stderr:
@@ -777,7 +783,9 @@ class TestlibCase(ConventionCase):
             self.place = UNWRITABLE
         elif status is None:
             missing_checked = real in map(os.path.realpath, checked)
-            self.place = FREE if os.path.isdir(os.path.dirname(real)) else UNWRITABLE
+            # A new result file is made only where nothing is: never through a link.
+            self.place = FREE if os.path.isdir(os.path.dirname(real)) and \
+                not os.path.islink(path) else UNWRITABLE
             if missing_checked:
                 self.place = CHECKED  # where a missing checked file would be: may be refused
         elif stat.S_ISDIR(status.st_mode):
@@ -902,7 +910,8 @@ class TestlibCase(ConventionCase):
             if run.exit_code == INTERRUPT_EXIT and earlier_kept:
                 return [Finding("earlier-verdict", "ended with 255 before the earlier result "
                                                    f"file was emptied: {left!r}")]
-            if left and not is_testlib_result(left):
+            # Once the verdict is being written, no signal ends the run.
+            if left and not earlier_kept:
                 return [Finding("result-file-after-interrupt", repr(left[:300]))]
             return []
         if earlier_kept:
@@ -970,7 +979,7 @@ class CmsCase(ConventionCase):
     def standard_output_findings(self, run, interrupted):
         if run.exit_code == 0 and self.verdict is not None:
             expected = {OUTCOME_LINES[self.verdict.code == model.OK]}
-        elif run.exit_code == 0 or interrupted:
+        elif run.exit_code == 0:
             expected = set(OUTCOME_LINES.values())
         else:
             expected = set()

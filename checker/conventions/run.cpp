@@ -15,6 +15,15 @@ namespace {
   KeepRunningPastFileSizeLimits();
 }
 
+ReportVerdict conventionReport = nullptr;
+
+// The verdict is decided: from its first write on, no signal may end the run with another status
+// than the verdict's, nor leave a verdict that the status denies.
+void ReportWithEndsHeldBack(const Verdict& verdict) {
+  HoldBackEnds();
+  conventionReport(verdict);
+}
+
 int AnswerInformationRequest(std::string_view text, const Convention& convention) {
   LetKeyboardInterruptThrough();
   if (WriteStandardOutput(text)) return 0;
@@ -55,7 +64,8 @@ bool IsMistypedOption(std::string_view parameter) {
 }
 
 int RunChecker(const Convention& convention, int argc, char** argv) {
-  SetReport(convention.report);
+  conventionReport = convention.report;
+  SetReport(ReportWithEndsHeldBack);
   SetUpConsole();
   const std::string_view only = convention.takeArguments(argc, argv);
   if (only == "--help") return AnswerInformationRequest(convention.help, convention);

@@ -1,5 +1,6 @@
 // Files by name, as the checker uses them: read sequentially, probed for writing, the result file
-// emptied, written or removed, and files told apart by identity. Names are used exactly as given,
+// opened or made once and then emptied, written or removed through its handle, and files told
+// apart by identity. Names are used exactly as given,
 // however long.
 #pragma once
 
@@ -65,32 +66,28 @@ std::optional<FileFacts> LookAtFile(const LongString& name);
 // The same of an open file; nullopt when the system cannot tell.
 std::optional<FileFacts> LookAtOpenFile(FileHandle file);
 
+// Whether an open of an existing file follows a symbolic link (or, on Windows, any reparse point)
+// that the name itself is, as opens do, or refuses it.
+enum class LastLink { kFollowed, kRefused };
+
 // Opens an existing file for reading and writing, without creating or truncating it and without
-// waiting for a pipe. kNoFile when it cannot be opened.
-FileHandle OpenExistingForReadingAndWriting(const LongString& name);
+// waiting for a pipe to have another end; reads and writes through the handle wait as usual.
+// leadsNowhere as for OpenForReading.
+OpenAttempt OpenExistingForReadingAndWriting(const LongString& name, LastLink lastLink);
 
-// Opens an existing file to read what it holds, without waiting for a pipe's writer. kNoFile when
-// it cannot be opened.
-FileHandle OpenToLookInside(const LongString& name);
-
-// Opens an existing file for writing, never truncating it; a pipe waits for its reader. kNoFile
-// when it cannot be opened.
-FileHandle OpenForWriting(const LongString& name);
-
-// Creates a new file for writing; kNoFile when it cannot be created, or a file of the name exists.
-FileHandle CreateForWriting(const LongString& name);
-
-// Where a new file of the name would be created: a symbolic link that leads to no file is followed
-// to the name it leads to, as an open that creates the file would follow it.
-LongString NameOfNewFile(const LongString& name);
+// Creates a new file where the name leads to nothing at all, for reading and writing: never
+// through a link, not even one that leads nowhere, so that no name swapped in can redirect it.
+// kNoFile when it cannot be created, or anything exists under the name.
+FileHandle CreateNewFile(const LongString& name);
 
 // Cuts an open file to no bytes at all. False when the system refuses.
 bool EmptyFile(FileHandle file);
 
-// Writes contents from the file's start. False when a write fails; whatever was written stays. A
-// write that the system refuses (past a file size limit set by the judge, say) fails like any
-// other and never ends the process.
-bool WriteFromStart(FileHandle file, std::string_view contents);
+// Writes contents at the end of a file opened or made above (the start of an empty one), or where
+// a pipe stands: never over bytes that another process put there in the meantime. False when a
+// write fails; whatever was written stays. A write that the system refuses (past a file size
+// limit set by the judge, say) fails like any other and never ends the process.
+bool AppendToFile(FileHandle file, std::string_view contents);
 
 // Closes a handle that was written through; false when the close reports an error.
 bool CloseWrittenFile(FileHandle file);

@@ -423,9 +423,10 @@ TEST(MissingCheckedFileAsResultFile, IsNotCreated) {
   }
 }
 
-// A result file name that is a link to no file yet gets the verdict where the link leads.
-// A relative target is taken from the link's own folder.
-TEST(ResultFileLinkToNoFile, GetsTheVerdictWhereItLeads) {
+// A result file name that is a link to no file yet is no place for a new file: a verdict is only
+// ever made where nothing is under the name, so that no link, made before the run or swapped in
+// during it, can lead it elsewhere. A relative target is taken from the link's own folder.
+TEST(ResultFileLinkToNoFile, IsAFailureAndMakesNothing) {
   for (const auto& [link, target] :
        {std::pair{"link", "verdicts/res"}, std::pair{"verdicts/link", "res"}}) {
     TemporaryDirectory directory;
@@ -435,10 +436,9 @@ TEST(ResultFileLinkToNoFile, GetsTheVerdictWhereItLeads) {
 
     const ProcessRun run = RunCheckerIn(directory, {"in", "out", "ans", link});
 
-    EXPECT_EQ(run.exit_code, 0) << link;
-    std::string result;
-    ASSERT_TRUE(directory.Read("verdicts/res", result)) << link;
-    EXPECT_EQ(result, kAcceptedResult);
+    EXPECT_EQ(run.exit_code, 5) << link;
+    EXPECT_EQ(run.standard_error, CannotCreate(link));
+    EXPECT_EQ(TypeOf(directory, "verdicts/res"), fs::file_type::not_found) << link;
     EXPECT_EQ(TypeOf(directory, link), fs::file_type::symlink);
   }
 }

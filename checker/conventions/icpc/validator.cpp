@@ -1,5 +1,7 @@
 #include "conventions/icpc/validator.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "conventions/given_names.h"
@@ -25,13 +27,12 @@ LongString FeedbackFile(std::string_view name) {
   return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
 }
 
-// A feedback file that cannot be written leaves its text to standard error, and is removed where
-// the write failed half way (a full disk, say), so that no empty message is left behind.
+// Any file of the feedback directory, by its name there: made without following a link, or an
+// existing regular file replaced in place; a link, a pipe or a device of that name is refused.
+// One that cannot be written leaves its text to standard error, and is removed where the write
+// failed half way (a full disk, say), so that no empty message is left behind.
 bool WriteFeedback(std::string_view name, const std::string& text) {
-  if (feedbackDirectory.empty()) return false;
-  if (WriteResultFile(FeedbackFile(name), text)) return true;
-  DiscardResultFile(FeedbackFile(name));
-  return false;
+  return !feedbackDirectory.empty() && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
 }
 
 [[noreturn]] void EndWithJudgeError(const std::string& message) {
@@ -126,13 +127,10 @@ void CheckNamedValidatorFiles() {
 // Both messages are written or neither: a judge error leaves no verdict behind.
 [[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
-  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict))) {
-    EndAsUnwritable("judgemessage.txt");
-  }
-  if (!WriteFeedback("teammessage.txt", ContestantLines(verdict))) {
-    DiscardResultFile(FeedbackFile("judgemessage.txt"));
-    EndAsUnwritable("teammessage.txt");
-  }
+  static constexpr std::string_view kMessages[] = {"judgemessage.txt", "teammessage.txt"};
+  const std::size_t written = WriteOwnFiles({{FeedbackFile(kMessages[0]), VerdictLines(verdict)},
+                                             {FeedbackFile(kMessages[1]), ContestantLines(verdict)}});
+  if (written < std::size(kMessages)) EndAsUnwritable(kMessages[written]);
   EndProcess(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
 

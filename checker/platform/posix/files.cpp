@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <climits>
 
 #include "platform/posix/write_all.h"
 
@@ -76,23 +74,19 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
   return FactsOf(status);
 }
 
-FileHandle OpenExistingForReadingAndWriting(const LongString& name) {
-  const int descriptor = OpenRetrying(name, O_RDWR | O_NONBLOCK);
-  return descriptor < 0 ? kNoFile : descriptor;
+// O_NONBLOCK keeps the open from waiting for a pipe's other end, and is taken off again so that
+// the verdict's write waits for room rather than failing; O_APPEND takes its place.
+OpenAttempt OpenExistingForReadingAndWriting(const LongString& name, LastLink lastLink) {
+  const int noFollow = lastLink == LastLink::kRefused ? O_NOFOLLOW : 0;
+  const int descriptor = OpenRetrying(name, O_RDWR | O_NONBLOCK | O_NOCTTY | noFollow);
+  if (descriptor < 0) return {kNoFile, errno == ENOENT || errno == ENOTDIR};
+  fcntl(descriptor, F_SETFL, O_APPEND);  // of the flags it may change, only O_NONBLOCK was set
+  return {descriptor, false};
 }
 
-FileHandle OpenToLookInside(const LongString& name) {
-  const int descriptor = OpenRetrying(name, O_RDONLY | O_NONBLOCK);
-  return descriptor < 0 ? kNoFile : descriptor;
-}
-
-FileHandle OpenForWriting(const LongString& name) {
-  const int descriptor = OpenRetrying(name, O_WRONLY);
-  return descriptor < 0 ? kNoFile : descriptor;
-}
-
-FileHandle CreateForWriting(const LongString& name) {
-  const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+FileHandle CreateNewFile(const LongString& name) {
+  const int descriptor =
+      OpenRetrying(name, O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
@@ -104,35 +98,13 @@ bool EmptyFile(FileHandle file) {
   return result == 0;
 }
 
-bool WriteFromStart(FileHandle file, std::string_view contents) {
-  return lseek(DescriptorOf(file), 0, SEEK_SET) == 0 && WriteAll(DescriptorOf(file), contents);
+// Every file written was opened to append: the system puts each write at the end as it stands.
+bool AppendToFile(FileHandle file, std::string_view contents) {
+  return WriteAll(DescriptorOf(file), contents);
 }
 
 bool CloseWrittenFile(FileHandle file) {
   return close(DescriptorOf(file)) == 0;
-}
-
-LongString NameOfNewFile(const LongString& name) {
-  // As many links as the system follows in one open.
-  constexpr int kMostLinks = 40;
-  LongString current = name;
-  for (int link = 0; link < kMostLinks; ++link) {
-    struct stat status;  // filled by the call, read only when it succeeds
-    if (lstat(current.CString(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
-    // A link's size is the length of its target, which is never longer than a path may be; a
-    // target that is not as long as the link says is left alone.
-    std::array<char, PATH_MAX> target;
-    const std::size_t room = static_cast<std::size_t>(status.st_size) + 1;
-    if (room > target.size()) return current;
-    const ssize_t length = readlink(current.CString(), target.data(), room);
-    if (length <= 0 || static_cast<std::size_t>(length) >= room) return current;
-    const std::string_view leadsTo(target.data(), static_cast<std::size_t>(length));
-    const std::size_t slash = current.View().rfind('/');
-    const bool relative = leadsTo.front() != '/' && slash != std::string_view::npos;
-    current = relative ? LongString(current.View().substr(0, slash + 1)) + leadsTo
-                       : LongString(leadsTo);
-  }
-  return current;
 }
 
 void RemoveName(const LongString& name) {

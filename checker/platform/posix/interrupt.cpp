@@ -7,35 +7,60 @@ namespace {
 
 constexpr int kInterruptExitCode = 255;
 
-// The handler tells that an interrupt came before it looks whether to hold it back, and the run
-// lets interrupts through before it looks whether one came: whatever the order, one of the two
-// sees the other, and the interrupt is never lost.
-volatile sig_atomic_t interruptHeldBack = 1;
-volatile sig_atomic_t interruptCame = 0;
+// The handler tells that a signal came before it looks whether to hold it back, and the run lets
+// the signals through before it looks whether one came: whatever the order, one of the two sees
+// the other, and the signal is never lost.
+volatile sig_atomic_t endsHeldBack = 1;
+volatile sig_atomic_t signalCame = 0;
 
-extern "C" void EndAtOnce(int) {
-  interruptCame = 1;
-  if (interruptHeldBack == 0) _exit(kInterruptExitCode);
+// The interrupt ends the run with 255; any other signal ends it as the signal does by default.
+void EndBy(int signalNumber) {
+  if (signalNumber == SIGINT) _exit(kInterruptExitCode);
+  signal(signalNumber, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signalNumber);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signalNumber);
+  _exit(kInterruptExitCode);  // not reached: the signal has ended the process
+}
+
+extern "C" void EndAtOnce(int signalNumber) {
+  signalCame = signalNumber;
+  if (endsHeldBack == 0) EndBy(signalNumber);
+}
+
+// Catches the signal; one that the process inherited ignored (a hang-up under nohup) goes back to
+// being ignored unless it must be caught whatever the process inherited.
+void Catch(int signalNumber, bool evenIfIgnored, sigset_t& caught) {
+  struct sigaction action {};
+  action.sa_handler = EndAtOnce;
+  sigemptyset(&action.sa_mask);
+  struct sigaction inherited {};
+  sigaction(signalNumber, &action, &inherited);
+  if (!evenIfIgnored && inherited.sa_handler == SIG_IGN) {
+    sigaction(signalNumber, &inherited, nullptr);
+    return;
+  }
+  sigaddset(&caught, signalNumber);
 }
 
 }  // namespace
 
-// An interrupt that came while the interrupt was blocked, before the handler was there, is taken
-// as soon as it is.
+// A signal that came while it was blocked, before the handler was there, is taken as soon as it
+// is.
 void EndOnKeyboardInterrupt() {
-  struct sigaction action {};
-  action.sa_handler = EndAtOnce;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigset_t interrupt;
-  sigemptyset(&interrupt);
-  sigaddset(&interrupt, SIGINT);
-  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+  sigset_t caught;
+  sigemptyset(&caught);
+  Catch(SIGINT, true, caught);
+  Catch(SIGTERM, false, caught);
+  Catch(SIGHUP, false, caught);
+  sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
 void LetKeyboardInterruptThrough() {
-  interruptHeldBack = 0;
-  if (interruptCame != 0) _exit(kInterruptExitCode);
+  endsHeldBack = 0;
+  if (signalCame != 0) EndBy(signalCame);
 }
 
 void KeepRunningPastFileSizeLimits() {
@@ -45,23 +70,8 @@ void KeepRunningPastFileSizeLimits() {
   sigaction(SIGXFSZ, &action, nullptr);
 }
 
-namespace {
-
-// The signal mask as it was before the ends were held back, which letting them through restores.
-sigset_t maskBeforeHolding;
-
-}  // namespace
-
+// The handler sees the flag: a signal that comes later is taken and dropped, and the process ends
+// with the verdict's status. No system call is needed for it.
 void HoldBackEnds() {
-  sigset_t ends;
-  sigemptyset(&ends);
-  sigaddset(&ends, SIGHUP);
-  sigaddset(&ends, SIGINT);
-  sigaddset(&ends, SIGQUIT);
-  sigaddset(&ends, SIGTERM);
-  sigprocmask(SIG_BLOCK, &ends, &maskBeforeHolding);
-}
-
-void LetEndsThrough() {
-  sigprocmask(SIG_SETMASK, &maskBeforeHolding, nullptr);
+  endsHeldBack = 1;
 }

@@ -72,6 +72,19 @@ bool HasOverlongPart(std::wstring_view name) {
   return false;
 }
 
+// The open of the name that has just failed: whether the name leads to no file at all.
+OpenAttempt FailedOpen(const LongString& name) {
+  const DWORD error = GetLastError();
+  const bool notThere = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  return {kNoFile, notThere && !HasOverlongPart(WideFromUtf8(name))};
+}
+
+bool IsReparsePoint(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION information;
+  return GetFileInformationByHandle(file, &information) &&
+         (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
 }  // namespace
 
 // A directory opens too (backup semantics), as it does for reading elsewhere; the probe then
@@ -81,9 +94,7 @@ OpenAttempt OpenForReading(const LongString& name) {
       CreateFileW(SystemName(name).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file != INVALID_HANDLE_VALUE) return {ToFileHandle(file), false};
-  const DWORD error = GetLastError();
-  const bool notThere = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-  return {kNoFile, notThere && !HasOverlongPart(WideFromUtf8(name))};
+  return FailedOpen(name);
 }
 
 FileHandle StandardInput() {
@@ -129,28 +140,33 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
   return FactsOfHandle(ToHandle(file));
 }
 
-FileHandle OpenExistingForReadingAndWriting(const LongString& name) {
-  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
+// Opened with FILE_FLAG_OPEN_REPARSE_POINT, a name that is a link (or any other reparse point)
+// opens as itself, and is refused.
+OpenAttempt OpenExistingForReadingAndWriting(const LongString& name, LastLink lastLink) {
+  const DWORD noFollow = lastLink == LastLink::kRefused ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
+  const HANDLE file =
+      CreateFileW(SystemName(name).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | noFollow, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return FailedOpen(name);
+  if (noFollow != 0 && IsReparsePoint(file)) {
+    CloseHandle(file);
+    return {kNoFile, false};
+  }
+  return {ToFileHandle(file), false};
 }
 
-FileHandle OpenToLookInside(const LongString& name) {
-  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_READ, kShareAll, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
-}
-
-FileHandle OpenForWriting(const LongString& name) {
-  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
-}
-
-FileHandle CreateForWriting(const LongString& name) {
-  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  return file == INVALID_HANDLE_VALUE ? kNoFile : ToFileHandle(file);
+// CREATE_NEW makes nothing where a name exists, a link that leads nowhere included; what it made
+// is looked at once more, so that no reparse point is ever written through.
+FileHandle CreateNewFile(const LongString& name) {
+  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  kShareAll, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return kNoFile;
+  if (IsReparsePoint(file)) {
+    CloseHandle(file);
+    return kNoFile;
+  }
+  return ToFileHandle(file);
 }
 
 bool EmptyFile(FileHandle file) {
@@ -158,19 +174,13 @@ bool EmptyFile(FileHandle file) {
   return SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_BEGIN) && SetEndOfFile(handle);
 }
 
-bool WriteFromStart(FileHandle file, std::string_view contents) {
+bool AppendToFile(FileHandle file, std::string_view contents) {
   const HANDLE handle = ToHandle(file);
-  return SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_BEGIN) &&
-         WriteAll(handle, contents);
+  return SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_END) && WriteAll(handle, contents);
 }
 
 bool CloseWrittenFile(FileHandle file) {
   return CloseHandle(ToHandle(file)) != 0;
-}
-
-// Links that lead nowhere are no matter for the checker here: the name is where the file goes.
-LongString NameOfNewFile(const LongString& name) {
-  return name;
 }
 
 void RemoveName(const LongString& name) {

@@ -8,10 +8,12 @@ namespace {
 
 constexpr UINT kInterruptExitCode = 255;
 
-// The handler runs on a thread of its own. It tells that an interrupt came before it looks whether
-// to hold it back, and the run lets interrupts through before it looks whether one came: whatever
-// the order, one of the two sees the other, and the interrupt is never lost.
-std::atomic<bool> interruptHeldBack{true};
+// Where the run stands towards an interrupt. The handler runs on a thread of its own and takes
+// the step from kLetThrough to kEnding before it ends the process; the run takes the same step, or
+// the one to kHeldForGood, by exchanges on the one value: whatever the order, no interrupt is lost
+// and none ends the run once the verdict is being written.
+enum class Ends { kHeldBack, kLetThrough, kEnding, kHeldForGood };
+std::atomic<Ends> ends{Ends::kHeldBack};
 std::atomic<bool> interruptCame{false};
 
 [[noreturn]] void EndNow() {
@@ -19,10 +21,16 @@ std::atomic<bool> interruptCame{false};
   ExitProcess(kInterruptExitCode);
 }
 
+// Ends the process where the interrupt may end it now.
+void EndIfLetThrough() {
+  Ends through = Ends::kLetThrough;
+  if (ends.compare_exchange_strong(through, Ends::kEnding)) EndNow();
+}
+
 BOOL WINAPI EndAtOnce(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
   interruptCame = true;
-  if (!interruptHeldBack) EndNow();
+  EndIfLetThrough();
   return TRUE;
 }
 
@@ -35,18 +43,18 @@ void EndOnKeyboardInterrupt() {
 }
 
 void LetKeyboardInterruptThrough() {
-  interruptHeldBack = false;
-  if (interruptCame) EndNow();
+  Ends heldBack = Ends::kHeldBack;
+  ends.compare_exchange_strong(heldBack, Ends::kLetThrough);
+  if (interruptCame) EndIfLetThrough();
 }
 
 // Windows has no such signal: a write past a quota simply fails.
 void KeepRunningPastFileSizeLimits() {}
 
-// A console event ends the run on a thread of its own; nothing else ends it by a signal.
+// A handler that has begun to end the process finishes it: the run waits for that.
 void HoldBackEnds() {
-  interruptHeldBack = true;
-}
-
-void LetEndsThrough() {
-  LetKeyboardInterruptThrough();
+  Ends through = Ends::kLetThrough;
+  if (ends.compare_exchange_strong(through, Ends::kHeldForGood)) return;
+  if (through == Ends::kEnding) Sleep(INFINITE);
+  ends = Ends::kHeldForGood;
 }

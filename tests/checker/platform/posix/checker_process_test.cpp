@@ -181,26 +181,38 @@ TEST(CheckerRun, OtherDataAppearingUnderTheResultNameStays) {
   EXPECT_EQ(run.result_file, jury_data);
 }
 
-// An interrupt that is already pending when the checker starts, held back by a blocked mask the
-// checker inherits, ends the run with 255 once the earlier verdict is gone: the checker holds the
-// interrupt back until it has emptied the result file, and no later.
-TEST(CheckerRun, InterruptPendingAtStartEndsTheRunWith255AndNoEarlierVerdict) {
-  for (const bool earlier : {false, true}) {
-    TemporaryDirectory directory;
-    WriteOutputAndAnswer(directory);
-    if (earlier) directory.Write("res", kEarlierWrongAnswer);
-    const ProcessRun run = RunDetached([&] {
-      sigset_t interrupt;
-      sigemptyset(&interrupt);
-      sigaddset(&interrupt, SIGINT);
-      if (sigprocmask(SIG_BLOCK, &interrupt, nullptr) != 0 || raise(SIGINT) != 0) _exit(114);
-      ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
-    });
-    EXPECT_EQ(run.exit_code, 255);
-    EXPECT_EQ(run.standard_error, "");
-    std::string result;
-    EXPECT_EQ(directory.Read("res", result), earlier);
-    EXPECT_EQ(result, "");
+// A signal that is already pending when the checker starts, held back by a blocked mask the
+// checker inherits, ends the run once the earlier verdict is gone: the checker holds the interrupt,
+// a termination request and a hang-up back until it has emptied the result file, and no later.
+TEST(CheckerRun, SignalPendingAtStartEndsTheRunAndLeavesNoEarlierVerdict) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const bool earlier : {false, true}) {
+      TemporaryDirectory directory;
+      WriteOutputAndAnswer(directory);
+      if (earlier) directory.Write("res", kEarlierWrongAnswer);
+      FlushBeforeFork();
+      const pid_t child = fork();
+      if (child == 0) {
+        sigset_t pending;
+        sigemptyset(&pending);
+        sigaddset(&pending, signal_number);
+        if (sigprocmask(SIG_BLOCK, &pending, nullptr) != 0 || raise(signal_number) != 0) {
+          _exit(114);
+        }
+        ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      if (signal_number == SIGINT) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255);
+      } else {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number)
+            << strsignal(signal_number);
+      }
+      std::string result;
+      EXPECT_EQ(directory.Read("res", result), earlier) << strsignal(signal_number);
+      EXPECT_EQ(result, "") << strsignal(signal_number);
+    }
   }
 }
 

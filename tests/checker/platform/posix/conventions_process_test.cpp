@@ -1,16 +1,19 @@
-// checker-icpc as a POSIX process set up badly by its judge: no standard input at all, and a
-// feedback directory that takes no more bytes.
+// checker-icpc as a POSIX process set up badly by its judge: no standard input at all, a
+// feedback directory that takes no more bytes, and one that holds a link, a pipe or a file under
+// a message file's name.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -142,5 +145,76 @@ TEST(ValidatorSetUp, FullFeedbackDirectoryLeavesNoEmptyMessageFile) {
   EXPECT_EQ(FeedbackFiles(directory).count("judgemessage.txt"), 0u);
   EXPECT_EQ(FeedbackFiles(directory).count("judgeerror.txt"), 0u);
 }
+
+// What the feedback directory holds under judgemessage.txt before the run, and how the run must
+// treat it: a regular file of its own is replaced, anything else refused with nothing written
+// through it (a judge error, reported in judgeerror.txt).
+struct FeedbackEntry {
+  std::string label;
+  // Makes the entry at path in the directory, 0 when it could.
+  std::function<int(const std::string& directory, const std::string& path)> make;
+  bool replaced;
+};
+
+void PrintTo(const FeedbackEntry& c, std::ostream* out) {
+  *out << c.label;
+}
+
+const std::vector<FeedbackEntry> kFeedbackEntries = {
+    {"link_to_a_file", [](const std::string&, const std::string& path) { return symlink("../other", path.c_str()); },
+     false},
+    {"link_to_nothing", [](const std::string&, const std::string& path) { return symlink("../made", path.c_str()); },
+     false},
+    {"fifo", [](const std::string&, const std::string& path) { return mkfifo(path.c_str(), 0600); }, false},
+    {"second_name_of_a_file",
+     [](const std::string& directory, const std::string& path) {
+       return link((directory + "/other").c_str(), path.c_str());
+     },
+     false},
+    {"regular_file",
+     [](const std::string&, const std::string& path) {
+       std::ofstream(path, std::ios::binary) << "an earlier message\n";
+       return 0;
+     },
+     true},
+};
+
+class FeedbackFileOfTheName : public testing::TestWithParam<FeedbackEntry> {};
+
+TEST_P(FeedbackFileOfTheName, IsReplacedOnlyWhenARegularFile) {
+  const FeedbackEntry& c = GetParam();
+  TemporaryDirectory directory;
+  WriteJuryFiles(directory);
+  directory.Write("other", "another file\n");
+  const std::string message = directory.path() + "/feedback/judgemessage.txt";
+  if (c.make(directory.path(), message) != 0) GTEST_SKIP() << "cannot make " << c.label << " here";
+  const std::filesystem::file_type made = std::filesystem::symlink_status(message).type();
+
+  const ProcessRun run = RunIcpc(directory, [] {
+    const int opened = open("out", O_RDONLY);
+    if (opened < 0 || dup2(opened, STDIN_FILENO) < 0) _exit(kCannotStartTheProgram);
+  });
+
+  std::string other;
+  ASSERT_TRUE(directory.Read("other", other));
+  EXPECT_EQ(other, "another file\n");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(directory.path()) / "made"));
+  std::string written;
+  if (c.replaced) {
+    EXPECT_EQ(run.exit_code, 42);
+    ASSERT_TRUE(directory.Read("feedback/judgemessage.txt", written));
+    EXPECT_EQ(written, "ok (accepted)\n");
+    return;
+  }
+  EXPECT_EQ(run.exit_code, 1);
+  ASSERT_TRUE(directory.Read("feedback/judgeerror.txt", written));
+  EXPECT_EQ(written, "cannot write feedback/judgemessage.txt\n");
+  EXPECT_EQ(std::filesystem::symlink_status(message).type(), made);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FeedbackFileOfTheName, testing::ValuesIn(kFeedbackEntries),
+                         [](const testing::TestParamInfo<FeedbackEntry>& c) {
+                           return c.param.label;
+                         });
 
 }  // namespace

@@ -33,7 +33,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -231,7 +230,8 @@ class LongString {
 // checker/platform/files.h
 
 // Files by name, as the checker uses them: read sequentially, probed for writing, the result file
-// emptied, written or removed, and files told apart by identity. Names are used exactly as given,
+// opened or made once and then emptied, written or removed through its handle, and files told
+// apart by identity. Names are used exactly as given,
 // however long.
 
 // An open file as the system identifies it: a descriptor on POSIX, a HANDLE on Windows, held in an
@@ -289,32 +289,28 @@ std::optional<FileFacts> LookAtFile(const LongString& name);
 // The same of an open file; nullopt when the system cannot tell.
 std::optional<FileFacts> LookAtOpenFile(FileHandle file);
 
+// Whether an open of an existing file follows a symbolic link (or, on Windows, any reparse point)
+// that the name itself is, as opens do, or refuses it.
+enum class LastLink { kFollowed, kRefused };
+
 // Opens an existing file for reading and writing, without creating or truncating it and without
-// waiting for a pipe. kNoFile when it cannot be opened.
-FileHandle OpenExistingForReadingAndWriting(const LongString& name);
+// waiting for a pipe to have another end; reads and writes through the handle wait as usual.
+// leadsNowhere as for OpenForReading.
+OpenAttempt OpenExistingForReadingAndWriting(const LongString& name, LastLink lastLink);
 
-// Opens an existing file to read what it holds, without waiting for a pipe's writer. kNoFile when
-// it cannot be opened.
-FileHandle OpenToLookInside(const LongString& name);
-
-// Opens an existing file for writing, never truncating it; a pipe waits for its reader. kNoFile
-// when it cannot be opened.
-FileHandle OpenForWriting(const LongString& name);
-
-// Creates a new file for writing; kNoFile when it cannot be created, or a file of the name exists.
-FileHandle CreateForWriting(const LongString& name);
-
-// Where a new file of the name would be created: a symbolic link that leads to no file is followed
-// to the name it leads to, as an open that creates the file would follow it.
-LongString NameOfNewFile(const LongString& name);
+// Creates a new file where the name leads to nothing at all, for reading and writing: never
+// through a link, not even one that leads nowhere, so that no name swapped in can redirect it.
+// kNoFile when it cannot be created, or anything exists under the name.
+FileHandle CreateNewFile(const LongString& name);
 
 // Cuts an open file to no bytes at all. False when the system refuses.
 bool EmptyFile(FileHandle file);
 
-// Writes contents from the file's start. False when a write fails; whatever was written stays. A
-// write that the system refuses (past a file size limit set by the judge, say) fails like any
-// other and never ends the process.
-bool WriteFromStart(FileHandle file, std::string_view contents);
+// Writes contents at the end of a file opened or made above (the start of an empty one), or where
+// a pipe stands: never over bytes that another process put there in the meantime. False when a
+// write fails; whatever was written stays. A write that the system refuses (past a file size
+// limit set by the judge, say) fails like any other and never ends the process.
+bool AppendToFile(FileHandle file, std::string_view contents);
 
 // Closes a handle that was written through; false when the close reports an error.
 bool CloseWrittenFile(FileHandle file);
@@ -681,27 +677,29 @@ std::string_view WithoutTrailingSeparators(std::string_view name);
 // -------------------------------------------------------------------------------------------------
 // checker/platform/interrupt.h
 
-// The keyboard interrupt: it ends the checker at once with exit code 255, reporting no verdict. And
-// the other signals that must not end a run: a write past a file size limit is a failed write.
+// The signals that end a run: a keyboard interrupt ends the checker at once with exit code 255,
+// reporting no verdict; a termination request or a hang-up ends it by that signal, as it would any
+// program. And the other signals that must not end a run: a write past a file size limit is a
+// failed write.
 
-// Installs the handler, whatever disposition the process inherited, and lets the interrupt through
-// where the process inherited it blocked. An interrupt that comes before LetKeyboardInterruptThrough
-// is held back until then: start-up empties an earlier result file first, so that no verdict of an
-// earlier run is left behind.
+// Installs the handlers: the interrupt's whatever disposition the process inherited, those of a
+// termination request and a hang-up unless the process inherited them ignored; and lets through
+// the ones it inherited blocked. Any of them that comes before LetKeyboardInterruptThrough is held
+// back until then: start-up empties an earlier result file first, so that no verdict of an
+// earlier run is left behind. A signal that comes before the handlers are there, at the very
+// start of the process, acts as the process inherited it.
 void EndOnKeyboardInterrupt();
 
-// From here on an interrupt ends the run at once; one held back ends it now. Once is enough; later
-// calls change nothing.
+// From here on those signals end the run at once; one held back ends it now. Once is enough;
+// later calls change nothing.
 void LetKeyboardInterruptThrough();
 
 // A write past a file size limit (SIGXFSZ) fails like any other instead of ending the process.
 void KeepRunningPastFileSizeLimits();
 
-// Holds back every signal that would end the run (a hang-up, a termination request, a quit, an
-// interrupt) around a step that no end may cut in two; LetEndsThrough lets one that came end the
-// run then.
+// Holds back, until the process ends, the signals that would end it (the interrupt, a termination
+// request, a hang-up): once the verdict is being written, the run ends with it.
 void HoldBackEnds();
-void LetEndsThrough();
 
 // -------------------------------------------------------------------------------------------------
 // checker/scan/separator_scan.h
@@ -760,10 +758,14 @@ inline constexpr ExtendedReal Tolerance =
 // checker/result_file.h
 
 // The result file over a whole run. No earlier verdict may outlive a run, however it ends, and no
-// checked file may ever be written or removed through it:
-// - at start-up, before any checked file is opened, an existing result file that this run may
-//   write is emptied in place (a link's target is, as the write at the end writes there);
-// - the verdict is written at the end, through the same handle where there is one;
+// file but the run's own result may ever be written or removed through it:
+// - at start-up, before any checked file is opened, the name is opened once (a link followed, as
+//   an open follows it), and an earlier result in a regular file is emptied through that handle,
+//   which is kept for the verdict;
+// - the verdict is written through that handle, and only while the file is still as this run
+//   left it (empty, one name): one that another process wrote into, linked or moved another file
+//   over stays as it is, and the run fails. Where there was no file, the verdict makes one where
+//   nothing is, never through a link;
 // - after a failure the file is removed, or stays empty where it cannot be.
 // This run may write a file that is none of the checked files and, when it is a regular file, has
 // one name only: the checker cannot always see where further names lead (into a directory it
@@ -784,14 +786,29 @@ inline constexpr std::size_t kResultFileLookedAtBytes = 1024;
 // which stays untouched, and the caller must end the run with the failure to write the result.
 bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn);
 
-// Writes the verdict. False when the file may not be written (a checked file, a regular file with
-// more than one name or holding other data) or its creation, a write or the close failed; whatever
-// was written stays until DiscardResultFile.
+// Writes the verdict, once. False when the file may not be written (a checked file, a regular file
+// with more than one name or holding other data, one that is no longer as this run left it) or
+// its creation, a write or the close failed; a regular file that this run made or emptied is then
+// emptied and its name removed.
 bool WriteResultFile(const LongString& name, std::string_view contents);
 
-// After a failure: removes a result file that this run may write; where that does not work, the
-// file stays empty.
+// After a failure, instead of the verdict: removes the name of a result file that this run
+// emptied and that is still as it left it; where that does not work, the file stays empty.
 void DiscardResultFile(const LongString& name);
+
+// Files of the run's own besides the result file (messages for the judge), written all or none.
+// Each is made where nothing is under its name, never through a link, or else is an existing
+// regular file of one name that is no checked file, emptied and written in place, opened without
+// following a link; a link, a pipe, a device or any other file is refused, and nothing written
+// through it. All are opened so before any is written, and where one is refused or a write or a
+// close fails, every file that the call made or emptied is emptied and loses its name again.
+// Returns the place in files of the first that failed, or files.size() when all were written.
+struct OwnFileText {
+  LongString name;
+  std::string_view contents;
+};
+inline constexpr std::size_t kMostOwnFiles = 2;
+std::size_t WriteOwnFiles(std::initializer_list<OwnFileText> files);
 
 // -------------------------------------------------------------------------------------------------
 // checker/conventions/run.h
@@ -2491,6 +2508,15 @@ namespace {
   KeepRunningPastFileSizeLimits();
 }
 
+ReportVerdict conventionReport = nullptr;
+
+// The verdict is decided: from its first write on, no signal may end the run with another status
+// than the verdict's, nor leave a verdict that the status denies.
+void ReportWithEndsHeldBack(const Verdict& verdict) {
+  HoldBackEnds();
+  conventionReport(verdict);
+}
+
 int AnswerInformationRequest(std::string_view text, const Convention& convention) {
   LetKeyboardInterruptThrough();
   if (WriteStandardOutput(text)) return 0;
@@ -2531,7 +2557,8 @@ bool IsMistypedOption(std::string_view parameter) {
 }
 
 int RunChecker(const Convention& convention, int argc, char** argv) {
-  SetReport(convention.report);
+  conventionReport = convention.report;
+  SetReport(ReportWithEndsHeldBack);
   SetUpConsole();
   const std::string_view only = convention.takeArguments(argc, argv);
   if (only == "--help") return AnswerInformationRequest(convention.help, convention);
@@ -2847,27 +2874,23 @@ void LongString::Clear() {
 
 namespace {
 
-// The result file emptied at start-up, kept open for the verdict.
-FileHandle emptiedFile = kNoFile;
+// How the result file's name stood at start-up, which decides how the verdict is written.
+enum class Earlier {
+  kNothing,   // no file: the verdict makes one
+  kEmptied,   // a regular file, emptied and held open for the verdict
+  kSpecial,   // a pipe or a device, held open, never emptied
+  kRefused,   // a file this run may not write, or cannot open: the verdict's write fails
+  kOtherData, // a regular file holding other data, or one that cannot be emptied: left as it is
+  kDone,      // the verdict's write is over, or the file was discarded
+};
+
+Earlier earlier = Earlier::kNothing;
+FileHandle held = kNoFile;
 // Tells the program's own results from other data; none where any file may be written over.
 IsOwnResult ownResult = nullptr;
 
 bool MayWrite(const FileFacts& file) {
   return !IsCheckedFile(file.identity) && (!file.isRegular || file.linkCount == 1);
-}
-
-// A regular file that this run may empty and remove, as far as its facts tell.
-bool IsOwnRegularFile(const std::optional<FileFacts>& file) {
-  return file && file->isRegular && MayWrite(*file);
-}
-
-bool IsSameFile(const std::optional<FileFacts>& a, const std::optional<FileFacts>& b) {
-  return a && b && a->identity == b->identity;
-}
-
-void CloseEmptiedFile() {
-  if (emptiedFile != kNoFile) CloseFile(emptiedFile);
-  emptiedFile = kNoFile;
 }
 
 // Whether the open file, of size bytes, holds nothing but a result of the program's own: its start
@@ -2886,109 +2909,160 @@ bool HoldsOwnResult(FileHandle file, std::uint64_t size) {
   return ownResult(std::string_view(reinterpret_cast<const char*>(start.data()), count), size);
 }
 
-// The same of the regular file that the name leads to (named), through a handle of its own.
-bool NamedFileHoldsOwnResult(const LongString& name, const FileFacts& named) {
-  if (ownResult == nullptr || named.size == 0) return true;
-  const FileHandle file = OpenToLookInside(name);
-  if (file == kNoFile) return false;
-  const std::optional<FileFacts> opened = LookAtOpenFile(file);
-  const bool own = IsSameFile(named, opened) && HoldsOwnResult(file, opened->size);
-  CloseFile(file);
-  return own;
+// Removes the name where it still leads to the file that this run made or emptied, and nothing
+// else: a name that has come to lead elsewhere stays.
+void RemoveOwnName(const LongString& name, const FileIdentity& own) {
+  const std::optional<FileFacts> named = LookAtFile(name);
+  if (named && named->identity == own) RemoveName(name);
 }
 
-// An existing regular file under the result file's name that this run may empty: open to be
-// emptied where it can be, and whether it holds other data than a result of the program's own.
-struct EarlierFile {
+// The file is still as this run left it: empty, with its one name, and none of the checked files.
+// Another process that wrote into it, linked it or moved another file over its name has made it
+// its own.
+bool IsStillAsLeft(const std::optional<FileFacts>& file) {
+  return file && file->isRegular && file->size == 0 && file->linkCount == 1 && MayWrite(*file);
+}
+
+// A file opened for the verdict, as it was looked at once opened.
+struct OpenFile {
   FileHandle handle = kNoFile;
-  bool holdsOtherData = false;
+  std::optional<FileFacts> facts;
 };
 
-// The file of the name, as looked at (named), opened for emptying when this run may empty it.
-EarlierFile OpenToEmpty(const LongString& name, const std::optional<FileFacts>& named) {
-  if (!IsOwnRegularFile(named)) return {};
-  const FileHandle file = OpenExistingForReadingAndWriting(name);
-  if (file == kNoFile) return {kNoFile, !NamedFileHoldsOwnResult(name, *named)};
-  const std::optional<FileFacts> opened = LookAtOpenFile(file);
-  if (IsSameFile(named, opened) && HoldsOwnResult(file, opened->size)) return {file, false};
+// A new file of the name, made where nothing is; a checked file that was missing guards its name
+// before there is one, so that a file made there goes again.
+OpenFile CreateNewRegularFile(const LongString& name) {
+  const FileHandle file = CreateNewFile(name);
+  if (file == kNoFile) return {};
+  const std::optional<FileFacts> made = LookAtOpenFile(file);
+  if (IsStillAsLeft(made)) return {file, made};
   CloseFile(file);
-  // A name that has come to lead elsewhere is looked at again when the verdict is written.
-  return {kNoFile, IsSameFile(named, opened)};
+  if (made) RemoveOwnName(name, made->identity);
+  return {};
 }
 
-// Whether this run may write the open file: the name may have come to lead elsewhere since it was
-// looked at.
-bool MayWriteOpenFile(FileHandle file) {
-  const std::optional<FileFacts> opened = LookAtOpenFile(file);
-  return opened && MayWrite(*opened);
+// Writes contents through the handle and closes it. A write that fails half way empties the file,
+// and a regular file whose write or close failed loses its name, so that nothing under it reads
+// as a verdict.
+bool WriteAndClose(const OpenFile& file, const LongString& name, std::string_view contents) {
+  const bool regular = file.facts && file.facts->isRegular;
+  const bool written = AppendToFile(file.handle, contents);
+  if (!written && regular) EmptyFile(file.handle);
+  const bool closed = CloseWrittenFile(file.handle);
+  if ((!written || !closed) && regular) RemoveOwnName(name, file.facts->identity);
+  return written && closed;
 }
 
-// A new file of the name, unless it is a checked one that was missing: a checked name guards its
-// file before there is one, so the new file is looked at once it is there, and goes again when it
-// is checked. No signal may end the run in between, or a missing jury file would be left made.
-FileHandle CreateNewResultFile(const LongString& name) {
-  const LongString created = NameOfNewFile(name);
-  HoldBackEnds();
-  const FileHandle file = CreateForWriting(created);
-  if (file != kNoFile && !MayWriteOpenFile(file)) {
-    CloseFile(file);
-    RemoveName(created);
-    LetEndsThrough();
-    return kNoFile;
+// The held file, while it may still be written: one that no longer may is closed.
+OpenFile HeldFileIf(bool (*mayStillWrite)(const std::optional<FileFacts>& file)) {
+  const std::optional<FileFacts> file = LookAtOpenFile(held);
+  if (mayStillWrite(file)) return {held, file};
+  CloseFile(held);
+  return {};
+}
+
+bool IsStillWritableSpecialFile(const std::optional<FileFacts>& file) {
+  return file && MayWrite(*file);
+}
+
+// The file that the verdict goes into: the one held since start-up while it is still as this run
+// left it, or a new one where there was none.
+OpenFile FileForVerdict(const LongString& name) {
+  switch (earlier) {
+    case Earlier::kNothing:
+      return CreateNewRegularFile(name);
+    case Earlier::kEmptied:
+      return HeldFileIf(IsStillAsLeft);
+    case Earlier::kSpecial:
+      return HeldFileIf(IsStillWritableSpecialFile);
+    default:
+      return {};
   }
-  LetEndsThrough();
-  return file;
 }
 
-// The handle to write the verdict through: the one emptied at start-up while the name still leads
-// to its file, else the file the name leads to now, or a new one where there is none.
-FileHandle OpenForVerdict(const LongString& name) {
-  const std::optional<FileFacts> named = LookAtFile(name);
-  if (named && !MayWrite(*named)) return kNoFile;
-  if (emptiedFile != kNoFile && IsSameFile(named, LookAtOpenFile(emptiedFile))) {
-    return std::exchange(emptiedFile, kNoFile);
+// The earlier file under the name, opened once: what is there decides how the verdict is written.
+Earlier TakeEarlierFile(const LongString& name) {
+  const OpenAttempt attempt = OpenExistingForReadingAndWriting(name, LastLink::kFollowed);
+  if (attempt.handle == kNoFile) return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
+  held = attempt.handle;
+  const std::optional<FileFacts> file = LookAtOpenFile(held);
+  const bool mayWrite = file && MayWrite(*file);
+  if (mayWrite && !file->isRegular) return Earlier::kSpecial;
+  if (mayWrite && HoldsOwnResult(held, file->size) && EmptyFile(held)) return Earlier::kEmptied;
+  CloseFile(held);
+  held = kNoFile;
+  return mayWrite ? Earlier::kOtherData : Earlier::kRefused;
+}
+
+// A file of the run's own besides the result file, opened for writing as WriteOwnFiles says. An
+// existing file is looked for first: a rerun finds its earlier message, which one open then
+// replaces; a judge's empty folder costs the open that finds nothing.
+OpenFile OpenOwnFile(const LongString& name) {
+  const OpenAttempt existing = OpenExistingForReadingAndWriting(name, LastLink::kRefused);
+  if (existing.handle == kNoFile) {
+    return existing.leadsNowhere ? CreateNewRegularFile(name) : OpenFile{};
   }
-  CloseEmptiedFile();
-  if (named && named->isRegular && !NamedFileHoldsOwnResult(name, *named)) return kNoFile;
-  if (named) return OpenForWriting(name);
-  return CreateNewResultFile(name);
+  const OpenFile file{existing.handle, LookAtOpenFile(existing.handle)};
+  const bool replaceable = file.facts && file.facts->isRegular && MayWrite(*file.facts);
+  if (replaceable && EmptyFile(file.handle)) return file;
+  CloseFile(file.handle);
+  return {};
+}
+
+// A file of the run's own that was opened, made or emptied, and not written: it loses its name.
+void CloseAndRemove(const OpenFile& file, const LongString& name) {
+  CloseFile(file.handle);
+  RemoveOwnName(name, file.facts->identity);
 }
 
 }  // namespace
 
 bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn) {
   ownResult = isOwn;
-  const EarlierFile earlier = OpenToEmpty(name, LookAtFile(name));
-  if (earlier.holdsOtherData) return false;
-  emptiedFile = earlier.handle;
-  if (emptiedFile != kNoFile && !EmptyFile(emptiedFile)) CloseEmptiedFile();
-  return true;
+  earlier = TakeEarlierFile(name);
+  return earlier != Earlier::kOtherData;
 }
 
 bool WriteResultFile(const LongString& name, std::string_view contents) {
-  const FileHandle file = OpenForVerdict(name);
-  if (file == kNoFile) return false;
-  const std::optional<FileFacts> opened = LookAtOpenFile(file);
-  if (!opened || !MayWrite(*opened)) {
-    CloseFile(file);
-    return false;
-  }
-  const bool written = (!opened->isRegular || EmptyFile(file)) && WriteFromStart(file, contents);
-  return CloseWrittenFile(file) && written;
+  const OpenFile file = FileForVerdict(name);
+  earlier = Earlier::kDone;
+  held = kNoFile;
+  return file.handle != kNoFile && WriteAndClose(file, name, contents);
 }
 
-// The file is emptied first, so that it reads as no verdict where it cannot be removed; one that
-// holds other data than a result of the program's own stays as it is.
 void DiscardResultFile(const LongString& name) {
-  CloseEmptiedFile();
-  const std::optional<FileFacts> named = LookAtFile(name);
-  const EarlierFile earlier = OpenToEmpty(name, named);
-  if (!IsOwnRegularFile(named) || earlier.holdsOtherData) return;
-  if (earlier.handle != kNoFile) {
-    EmptyFile(earlier.handle);
-    CloseFile(earlier.handle);
+  if (earlier == Earlier::kEmptied) {
+    const std::optional<FileFacts> file = LookAtOpenFile(held);
+    CloseFile(held);
+    if (IsStillAsLeft(file)) RemoveOwnName(name, file->identity);
+  } else if (earlier == Earlier::kSpecial) {
+    CloseFile(held);
   }
-  RemoveName(name);
+  earlier = Earlier::kDone;
+  held = kNoFile;
+}
+
+std::size_t WriteOwnFiles(std::initializer_list<OwnFileText> files) {
+  const OwnFileText* const file = files.begin();
+  std::array<OpenFile, kMostOwnFiles> opened;
+  std::size_t place = 0;
+  while (place < files.size() && place < opened.size()) {
+    opened[place] = OpenOwnFile(file[place].name);
+    if (opened[place].handle == kNoFile) break;
+    ++place;
+  }
+  if (place < files.size()) {
+    for (std::size_t i = 0; i < place; ++i) CloseAndRemove(opened[i], file[i].name);
+    return place;
+  }
+  for (place = 0; place < files.size(); ++place) {
+    if (!WriteAndClose(opened[place], file[place].name, file[place].contents)) break;
+  }
+  if (place < files.size()) {
+    for (std::size_t i = 0; i < place; ++i) RemoveOwnName(file[i].name, opened[i].facts->identity);
+    for (std::size_t i = place + 1; i < files.size(); ++i) CloseAndRemove(opened[i], file[i].name);
+  }
+  return place;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -3447,23 +3521,19 @@ std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
   return FactsOf(status);
 }
 
-FileHandle OpenExistingForReadingAndWriting(const LongString& name) {
-  const int descriptor = OpenRetrying(name, O_RDWR | O_NONBLOCK);
-  return descriptor < 0 ? kNoFile : descriptor;
+// O_NONBLOCK keeps the open from waiting for a pipe's other end, and is taken off again so that
+// the verdict's write waits for room rather than failing; O_APPEND takes its place.
+OpenAttempt OpenExistingForReadingAndWriting(const LongString& name, LastLink lastLink) {
+  const int noFollow = lastLink == LastLink::kRefused ? O_NOFOLLOW : 0;
+  const int descriptor = OpenRetrying(name, O_RDWR | O_NONBLOCK | O_NOCTTY | noFollow);
+  if (descriptor < 0) return {kNoFile, errno == ENOENT || errno == ENOTDIR};
+  fcntl(descriptor, F_SETFL, O_APPEND);  // of the flags it may change, only O_NONBLOCK was set
+  return {descriptor, false};
 }
 
-FileHandle OpenToLookInside(const LongString& name) {
-  const int descriptor = OpenRetrying(name, O_RDONLY | O_NONBLOCK);
-  return descriptor < 0 ? kNoFile : descriptor;
-}
-
-FileHandle OpenForWriting(const LongString& name) {
-  const int descriptor = OpenRetrying(name, O_WRONLY);
-  return descriptor < 0 ? kNoFile : descriptor;
-}
-
-FileHandle CreateForWriting(const LongString& name) {
-  const int descriptor = OpenRetrying(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+FileHandle CreateNewFile(const LongString& name) {
+  const int descriptor =
+      OpenRetrying(name, O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY, 0666);
   return descriptor < 0 ? kNoFile : descriptor;
 }
 
@@ -3475,35 +3545,13 @@ bool EmptyFile(FileHandle file) {
   return result == 0;
 }
 
-bool WriteFromStart(FileHandle file, std::string_view contents) {
-  return lseek(DescriptorOf(file), 0, SEEK_SET) == 0 && WriteAll(DescriptorOf(file), contents);
+// Every file written was opened to append: the system puts each write at the end as it stands.
+bool AppendToFile(FileHandle file, std::string_view contents) {
+  return WriteAll(DescriptorOf(file), contents);
 }
 
 bool CloseWrittenFile(FileHandle file) {
   return close(DescriptorOf(file)) == 0;
-}
-
-LongString NameOfNewFile(const LongString& name) {
-  // As many links as the system follows in one open.
-  constexpr int kMostLinks = 40;
-  LongString current = name;
-  for (int link = 0; link < kMostLinks; ++link) {
-    struct stat status;  // filled by the call, read only when it succeeds
-    if (lstat(current.CString(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
-    // A link's size is the length of its target, which is never longer than a path may be; a
-    // target that is not as long as the link says is left alone.
-    std::array<char, PATH_MAX> target;
-    const std::size_t room = static_cast<std::size_t>(status.st_size) + 1;
-    if (room > target.size()) return current;
-    const ssize_t length = readlink(current.CString(), target.data(), room);
-    if (length <= 0 || static_cast<std::size_t>(length) >= room) return current;
-    const std::string_view leadsTo(target.data(), static_cast<std::size_t>(length));
-    const std::size_t slash = current.View().rfind('/');
-    const bool relative = leadsTo.front() != '/' && slash != std::string_view::npos;
-    current = relative ? LongString(current.View().substr(0, slash + 1)) + leadsTo
-                       : LongString(leadsTo);
-  }
-  return current;
 }
 
 void RemoveName(const LongString& name) {
@@ -3521,35 +3569,60 @@ namespace {
 
 constexpr int kInterruptExitCode = 255;
 
-// The handler tells that an interrupt came before it looks whether to hold it back, and the run
-// lets interrupts through before it looks whether one came: whatever the order, one of the two
-// sees the other, and the interrupt is never lost.
-volatile sig_atomic_t interruptHeldBack = 1;
-volatile sig_atomic_t interruptCame = 0;
+// The handler tells that a signal came before it looks whether to hold it back, and the run lets
+// the signals through before it looks whether one came: whatever the order, one of the two sees
+// the other, and the signal is never lost.
+volatile sig_atomic_t endsHeldBack = 1;
+volatile sig_atomic_t signalCame = 0;
 
-extern "C" void EndAtOnce(int) {
-  interruptCame = 1;
-  if (interruptHeldBack == 0) _exit(kInterruptExitCode);
+// The interrupt ends the run with 255; any other signal ends it as the signal does by default.
+void EndBy(int signalNumber) {
+  if (signalNumber == SIGINT) _exit(kInterruptExitCode);
+  signal(signalNumber, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signalNumber);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signalNumber);
+  _exit(kInterruptExitCode);  // not reached: the signal has ended the process
+}
+
+extern "C" void EndAtOnce(int signalNumber) {
+  signalCame = signalNumber;
+  if (endsHeldBack == 0) EndBy(signalNumber);
+}
+
+// Catches the signal; one that the process inherited ignored (a hang-up under nohup) goes back to
+// being ignored unless it must be caught whatever the process inherited.
+void Catch(int signalNumber, bool evenIfIgnored, sigset_t& caught) {
+  struct sigaction action {};
+  action.sa_handler = EndAtOnce;
+  sigemptyset(&action.sa_mask);
+  struct sigaction inherited {};
+  sigaction(signalNumber, &action, &inherited);
+  if (!evenIfIgnored && inherited.sa_handler == SIG_IGN) {
+    sigaction(signalNumber, &inherited, nullptr);
+    return;
+  }
+  sigaddset(&caught, signalNumber);
 }
 
 }  // namespace
 
-// An interrupt that came while the interrupt was blocked, before the handler was there, is taken
-// as soon as it is.
+// A signal that came while it was blocked, before the handler was there, is taken as soon as it
+// is.
 void EndOnKeyboardInterrupt() {
-  struct sigaction action {};
-  action.sa_handler = EndAtOnce;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigset_t interrupt;
-  sigemptyset(&interrupt);
-  sigaddset(&interrupt, SIGINT);
-  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+  sigset_t caught;
+  sigemptyset(&caught);
+  Catch(SIGINT, true, caught);
+  Catch(SIGTERM, false, caught);
+  Catch(SIGHUP, false, caught);
+  sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
 void LetKeyboardInterruptThrough() {
-  interruptHeldBack = 0;
-  if (interruptCame != 0) _exit(kInterruptExitCode);
+  endsHeldBack = 0;
+  if (signalCame != 0) EndBy(signalCame);
 }
 
 void KeepRunningPastFileSizeLimits() {
@@ -3559,25 +3632,10 @@ void KeepRunningPastFileSizeLimits() {
   sigaction(SIGXFSZ, &action, nullptr);
 }
 
-namespace {
-
-// The signal mask as it was before the ends were held back, which letting them through restores.
-sigset_t maskBeforeHolding;
-
-}  // namespace
-
+// The handler sees the flag: a signal that comes later is taken and dropped, and the process ends
+// with the verdict's status. No system call is needed for it.
 void HoldBackEnds() {
-  sigset_t ends;
-  sigemptyset(&ends);
-  sigaddset(&ends, SIGHUP);
-  sigaddset(&ends, SIGINT);
-  sigaddset(&ends, SIGQUIT);
-  sigaddset(&ends, SIGTERM);
-  sigprocmask(SIG_BLOCK, &ends, &maskBeforeHolding);
-}
-
-void LetEndsThrough() {
-  sigprocmask(SIG_SETMASK, &maskBeforeHolding, nullptr);
+  endsHeldBack = 1;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -3644,13 +3702,12 @@ LongString FeedbackFile(std::string_view name) {
   return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
 }
 
-// A feedback file that cannot be written leaves its text to standard error, and is removed where
-// the write failed half way (a full disk, say), so that no empty message is left behind.
+// Any file of the feedback directory, by its name there: made without following a link, or an
+// existing regular file replaced in place; a link, a pipe or a device of that name is refused.
+// One that cannot be written leaves its text to standard error, and is removed where the write
+// failed half way (a full disk, say), so that no empty message is left behind.
 bool WriteFeedback(std::string_view name, const std::string& text) {
-  if (feedbackDirectory.empty()) return false;
-  if (WriteResultFile(FeedbackFile(name), text)) return true;
-  DiscardResultFile(FeedbackFile(name));
-  return false;
+  return !feedbackDirectory.empty() && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
 }
 
 [[noreturn]] void EndWithJudgeError(const std::string& message) {
@@ -3745,13 +3802,10 @@ void CheckNamedValidatorFiles() {
 // Both messages are written or neither: a judge error leaves no verdict behind.
 [[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
-  if (!WriteFeedback("judgemessage.txt", VerdictLines(verdict))) {
-    EndAsUnwritable("judgemessage.txt");
-  }
-  if (!WriteFeedback("teammessage.txt", ContestantLines(verdict))) {
-    DiscardResultFile(FeedbackFile("judgemessage.txt"));
-    EndAsUnwritable("teammessage.txt");
-  }
+  static constexpr std::string_view kMessages[] = {"judgemessage.txt", "teammessage.txt"};
+  const std::size_t written = WriteOwnFiles({{FeedbackFile(kMessages[0]), VerdictLines(verdict)},
+                                             {FeedbackFile(kMessages[1]), ContestantLines(verdict)}});
+  if (written < std::size(kMessages)) EndAsUnwritable(kMessages[written]);
   EndProcess(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
 
