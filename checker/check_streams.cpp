@@ -53,8 +53,8 @@ FileState StateOf(const CheckStream& stream) {
 [[noreturn]] void StreamFail(const CheckStream& stream, Reason reason, ResultCode code,
                              std::string_view word = {}) {
   const ResultCode given = stream.role == roleOutput ? code : rcFail;
-  Finish(Verdict{given, reason, FileSubject{RoleOf(stream), stream.fileName, StateOf(stream)},
-                 word});
+  Finish(
+      Verdict{given, reason, FileSubject{RoleOf(stream), stream.fileName, StateOf(stream)}, word});
 }
 
 // A file that cannot be opened as it must be is a failure of the check, whose stream it is.

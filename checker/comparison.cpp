@@ -13,7 +13,8 @@ bool WithinTolerance(const RealWord& answer, const RealWord& output) {
 
 [[noreturn]] void FinishWrong(Quantity quantity, const RealWord& answer, const RealWord& output) {
   const Discrepancy discrepancy{quantity, answer, output, Abs(answer.value - output.value)};
-  const Reason reason = quantity == Quantity::kDistance ? Reason::kWrongDistance : Reason::kWrongTime;
+  const Reason reason =
+      quantity == Quantity::kDistance ? Reason::kWrongDistance : Reason::kWrongTime;
   Finish(Verdict{rcWrongAnswer, reason, std::nullopt, {}, &discrepancy});
 }
 

@@ -159,7 +159,8 @@ std::string ReadingText(std::string_view quantity, std::string_view role, const 
 }
 
 std::string DiscrepancyText(const Discrepancy& discrepancy, std::string_view separator) {
-  const std::string_view quantity = discrepancy.quantity == Quantity::kDistance ? "distance" : "time";
+  const std::string_view quantity =
+      discrepancy.quantity == Quantity::kDistance ? "distance" : "time";
   const bool above = discrepancy.difference > Tolerance;
   return ReadingText(quantity, "expected", discrepancy.expected) + std::string(separator) +
          ReadingText(quantity, "found", discrepancy.found) + std::string(separator) +

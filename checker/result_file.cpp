@@ -10,12 +10,12 @@ namespace {
 
 // How the result file's name stood at start-up, which decides how the verdict is written.
 enum class Earlier {
-  kNothing,   // no file: the verdict makes one
-  kEmptied,   // a regular file, emptied and held open for the verdict
-  kSpecial,   // a pipe or a device, held open, never emptied
-  kRefused,   // a file this run may not write, or cannot open: the verdict's write fails
-  kOtherData, // a regular file holding other data, or one that cannot be emptied: left as it is
-  kDone,      // the verdict's write is over, or the file was discarded
+  kNothing,    // no file: the verdict makes one
+  kEmptied,    // a regular file, emptied and held open for the verdict
+  kSpecial,    // a pipe or a device, held open, never emptied
+  kRefused,    // a file this run may not write, or cannot open: the verdict's write fails
+  kOtherData,  // a regular file holding other data, or one that cannot be emptied: left as it is
+  kDone,       // the verdict's write is over, or the file was discarded
 };
 
 Earlier earlier = Earlier::kNothing;
@@ -117,7 +117,8 @@ OpenFile FileForVerdict(const LongString& name) {
 // The earlier file under the name, opened once: what is there decides how the verdict is written.
 Earlier TakeEarlierFile(const LongString& name) {
   const OpenAttempt attempt = OpenExistingForReadingAndWriting(name, LastLink::kFollowed);
-  if (attempt.handle == kNoFile) return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
+  if (attempt.handle == kNoFile)
+    return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
   held = attempt.handle;
   const std::optional<FileFacts> file = LookAtOpenFile(held);
   const bool mayWrite = file && MayWrite(*file);

@@ -53,7 +53,7 @@ struct FileIdentity {
 // What the checker looks at before it writes or removes a file.
 struct FileFacts {
   FileIdentity identity;
-  bool isRegular = false;       // a plain file, not a directory, device or pipe
+  bool isRegular = false;  // a plain file, not a directory, device or pipe
   bool isDirectory = false;
   std::uint64_t linkCount = 0;  // the names the file has in all
   std::uint64_t size = 0;       // in bytes, where the file is regular

@@ -87,8 +87,7 @@ ClassicVerdict ClassicVerdictOf(const Verdict& verdict) {
     case rcWrongAnswer:
       return {rcWrongAnswer, kLightRed, ShortString(texts::kWrongAnswer), comment};
     case rcPresentationError:
-      return {rcPresentationError,
-              verdict.reason == Reason::kExtraOutput ? kLightCyan : kLightRed,
+      return {rcPresentationError, verdict.reason == Reason::kExtraOutput ? kLightCyan : kLightRed,
               ShortString(texts::kPresentationError), comment};
     case rcFail:
       return {rcFail, kLightRed, ShortString(texts::kFailure), comment};
@@ -159,9 +158,9 @@ void ShowUsageHint(std::string_view programPath) {
 // The failure of a result file that cannot be written, in a frame of its own rather than in the
 // frame of every verdict's report.
 [[noreturn]] void EndWithUnwritableResultFile() {
-  EndWithFailure(Verdict{rcFail, Reason::kCannotWriteResult,
-                         FileSubject{FileRole::kResult, ResultFileName}},
-                 nullptr);
+  EndWithFailure(
+      Verdict{rcFail, Reason::kCannotWriteResult, FileSubject{FileRole::kResult, ResultFileName}},
+      nullptr);
 }
 
 // The verdict that is not a failure, on the console or in the result file.
@@ -208,7 +207,6 @@ bool TakeResultLine(std::string_view& rest, std::string_view heading,
 }
 
 }  // namespace
-
 
 void EndWithUsageFailure(std::string_view programPath, const ShortString& remark) {
   LetKeyboardInterruptThrough();  // as Finish would: an interrupt held back ends the run first

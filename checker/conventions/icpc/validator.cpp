@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
     "usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>";
 
 std::string feedbackDirectory;  // empty until the parameters have named it
-GivenParameters given;  // as the parameters named them
+GivenParameters given;          // as the parameters named them
 
 LongString FeedbackFile(std::string_view name) {
   return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
@@ -128,8 +128,9 @@ void CheckNamedValidatorFiles() {
 [[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
   static constexpr std::string_view kMessages[] = {"judgemessage.txt", "teammessage.txt"};
-  const std::size_t written = WriteOwnFiles({{FeedbackFile(kMessages[0]), VerdictLines(verdict)},
-                                             {FeedbackFile(kMessages[1]), ContestantLines(verdict)}});
+  const std::size_t written =
+      WriteOwnFiles({{FeedbackFile(kMessages[0]), VerdictLines(verdict)},
+                     {FeedbackFile(kMessages[1]), ContestantLines(verdict)}});
   if (written < std::size(kMessages)) EndAsUnwritable(kMessages[written]);
   EndProcess(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }

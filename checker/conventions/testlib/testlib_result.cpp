@@ -46,9 +46,9 @@ const std::vector<std::string>& MessageStarts() {
     std::vector<std::string> texts = {"accepted", "wrong answer", "wrong output format",
                                       "failure of the check"};
     const std::array<std::string_view, 12> comments = {
-        texts::kExtraOutput,    texts::kMissingFile, texts::kOpenError,
-        texts::kReadAfterEnd,   texts::kReadError,   texts::kLineTooLong,
-        texts::kUnexpectedEnd,  texts::kInsteadOf,   texts::kInvalidCode,
+        texts::kExtraOutput,       texts::kMissingFile,     texts::kOpenError,
+        texts::kReadAfterEnd,      texts::kReadError,       texts::kLineTooLong,
+        texts::kUnexpectedEnd,     texts::kInsteadOf,       texts::kInvalidCode,
         texts::kCannotWriteResult, texts::kErrorInDistance, texts::kErrorInTime};
     for (const std::string_view comment : comments) {
       texts.emplace_back(TextInUtf8(ShortString(comment)).View());

@@ -19,13 +19,13 @@ std::size_t Utf8CharacterLength(std::string_view text, std::size_t position) {
   if (lead >= 0xC2 && lead <= 0xDF) return continues(1) ? 2 : 0;
   if (lead >= 0xE0 && lead <= 0xEF) {
     if (!continues(1) || !continues(2)) return 0;
-    if (lead == 0xE0 && byte(1) < 0xA0) return 0;  // overlong
+    if (lead == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
     if (lead == 0xED && byte(1) >= 0xA0) return 0;  // surrogate
     return 3;
   }
   if (lead >= 0xF0 && lead <= 0xF4) {
     if (!continues(1) || !continues(2) || !continues(3)) return 0;
-    if (lead == 0xF0 && byte(1) < 0x90) return 0;  // overlong
+    if (lead == 0xF0 && byte(1) < 0x90) return 0;   // overlong
     if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
     return 4;
   }
@@ -77,7 +77,8 @@ LongString QuotedNameInUtf8(std::string_view quoted) {
   if (!IsUtf8(quoted)) return cp866::ScreenUtf8Glyphs(quoted);
   LongString shown;
   for (std::size_t position = 0; position < quoted.size();) {
-    const std::string_view character = quoted.substr(position, Utf8CharacterLength(quoted, position));
+    const std::string_view character =
+        quoted.substr(position, Utf8CharacterLength(quoted, position));
     if (MustNotShowAsItself(CodePoint(character))) {
       for (const char byte : character) shown += cp866::ScreenUtf8(static_cast<std::uint8_t>(byte));
     } else {

@@ -158,9 +158,9 @@ OpenAttempt OpenExistingForReadingAndWriting(const LongString& name, LastLink la
 // CREATE_NEW makes nothing where a name exists, a link that leads nowhere included; what it made
 // is looked at once more, so that no reparse point is ever written through.
 FileHandle CreateNewFile(const LongString& name) {
-  const HANDLE file = CreateFileW(SystemName(name).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                  kShareAll, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const HANDLE file =
+      CreateFileW(SystemName(name).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) return kNoFile;
   if (IsReparsePoint(file)) {
     CloseHandle(file);

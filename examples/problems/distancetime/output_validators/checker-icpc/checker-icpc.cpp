@@ -276,7 +276,7 @@ struct FileIdentity {
 // What the checker looks at before it writes or removes a file.
 struct FileFacts {
   FileIdentity identity;
-  bool isRegular = false;       // a plain file, not a directory, device or pipe
+  bool isRegular = false;  // a plain file, not a directory, device or pipe
   bool isDirectory = false;
   std::uint64_t linkCount = 0;  // the names the file has in all
   std::uint64_t size = 0;       // in bytes, where the file is regular
@@ -2219,8 +2219,8 @@ FileState StateOf(const CheckStream& stream) {
 [[noreturn]] void StreamFail(const CheckStream& stream, Reason reason, ResultCode code,
                              std::string_view word = {}) {
   const ResultCode given = stream.role == roleOutput ? code : rcFail;
-  Finish(Verdict{given, reason, FileSubject{RoleOf(stream), stream.fileName, StateOf(stream)},
-                 word});
+  Finish(
+      Verdict{given, reason, FileSubject{RoleOf(stream), stream.fileName, StateOf(stream)}, word});
 }
 
 // A file that cannot be opened as it must be is a failure of the check, whose stream it is.
@@ -2474,7 +2474,8 @@ bool WithinTolerance(const RealWord& answer, const RealWord& output) {
 
 [[noreturn]] void FinishWrong(Quantity quantity, const RealWord& answer, const RealWord& output) {
   const Discrepancy discrepancy{quantity, answer, output, Abs(answer.value - output.value)};
-  const Reason reason = quantity == Quantity::kDistance ? Reason::kWrongDistance : Reason::kWrongTime;
+  const Reason reason =
+      quantity == Quantity::kDistance ? Reason::kWrongDistance : Reason::kWrongTime;
   Finish(Verdict{rcWrongAnswer, reason, std::nullopt, {}, &discrepancy});
 }
 
@@ -2721,7 +2722,8 @@ std::string ReadingText(std::string_view quantity, std::string_view role, const 
 }
 
 std::string DiscrepancyText(const Discrepancy& discrepancy, std::string_view separator) {
-  const std::string_view quantity = discrepancy.quantity == Quantity::kDistance ? "distance" : "time";
+  const std::string_view quantity =
+      discrepancy.quantity == Quantity::kDistance ? "distance" : "time";
   const bool above = discrepancy.difference > Tolerance;
   return ReadingText(quantity, "expected", discrepancy.expected) + std::string(separator) +
          ReadingText(quantity, "found", discrepancy.found) + std::string(separator) +
@@ -2876,12 +2878,12 @@ namespace {
 
 // How the result file's name stood at start-up, which decides how the verdict is written.
 enum class Earlier {
-  kNothing,   // no file: the verdict makes one
-  kEmptied,   // a regular file, emptied and held open for the verdict
-  kSpecial,   // a pipe or a device, held open, never emptied
-  kRefused,   // a file this run may not write, or cannot open: the verdict's write fails
-  kOtherData, // a regular file holding other data, or one that cannot be emptied: left as it is
-  kDone,      // the verdict's write is over, or the file was discarded
+  kNothing,    // no file: the verdict makes one
+  kEmptied,    // a regular file, emptied and held open for the verdict
+  kSpecial,    // a pipe or a device, held open, never emptied
+  kRefused,    // a file this run may not write, or cannot open: the verdict's write fails
+  kOtherData,  // a regular file holding other data, or one that cannot be emptied: left as it is
+  kDone,       // the verdict's write is over, or the file was discarded
 };
 
 Earlier earlier = Earlier::kNothing;
@@ -2983,7 +2985,8 @@ OpenFile FileForVerdict(const LongString& name) {
 // The earlier file under the name, opened once: what is there decides how the verdict is written.
 Earlier TakeEarlierFile(const LongString& name) {
   const OpenAttempt attempt = OpenExistingForReadingAndWriting(name, LastLink::kFollowed);
-  if (attempt.handle == kNoFile) return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
+  if (attempt.handle == kNoFile)
+    return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
   held = attempt.handle;
   const std::optional<FileFacts> file = LookAtOpenFile(held);
   const bool mayWrite = file && MayWrite(*file);
@@ -3378,13 +3381,13 @@ std::size_t Utf8CharacterLength(std::string_view text, std::size_t position) {
   if (lead >= 0xC2 && lead <= 0xDF) return continues(1) ? 2 : 0;
   if (lead >= 0xE0 && lead <= 0xEF) {
     if (!continues(1) || !continues(2)) return 0;
-    if (lead == 0xE0 && byte(1) < 0xA0) return 0;  // overlong
+    if (lead == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
     if (lead == 0xED && byte(1) >= 0xA0) return 0;  // surrogate
     return 3;
   }
   if (lead >= 0xF0 && lead <= 0xF4) {
     if (!continues(1) || !continues(2) || !continues(3)) return 0;
-    if (lead == 0xF0 && byte(1) < 0x90) return 0;  // overlong
+    if (lead == 0xF0 && byte(1) < 0x90) return 0;   // overlong
     if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
     return 4;
   }
@@ -3436,7 +3439,8 @@ LongString QuotedNameInUtf8(std::string_view quoted) {
   if (!IsUtf8(quoted)) return cp866::ScreenUtf8Glyphs(quoted);
   LongString shown;
   for (std::size_t position = 0; position < quoted.size();) {
-    const std::string_view character = quoted.substr(position, Utf8CharacterLength(quoted, position));
+    const std::string_view character =
+        quoted.substr(position, Utf8CharacterLength(quoted, position));
     if (MustNotShowAsItself(CodePoint(character))) {
       for (const char byte : character) shown += cp866::ScreenUtf8(static_cast<std::uint8_t>(byte));
     } else {
@@ -3696,7 +3700,7 @@ constexpr std::string_view kUsage =
     "usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>";
 
 std::string feedbackDirectory;  // empty until the parameters have named it
-GivenParameters given;  // as the parameters named them
+GivenParameters given;          // as the parameters named them
 
 LongString FeedbackFile(std::string_view name) {
   return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
@@ -3803,8 +3807,9 @@ void CheckNamedValidatorFiles() {
 [[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
   if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
   static constexpr std::string_view kMessages[] = {"judgemessage.txt", "teammessage.txt"};
-  const std::size_t written = WriteOwnFiles({{FeedbackFile(kMessages[0]), VerdictLines(verdict)},
-                                             {FeedbackFile(kMessages[1]), ContestantLines(verdict)}});
+  const std::size_t written =
+      WriteOwnFiles({{FeedbackFile(kMessages[0]), VerdictLines(verdict)},
+                     {FeedbackFile(kMessages[1]), ContestantLines(verdict)}});
   if (written < std::size(kMessages)) EndAsUnwritable(kMessages[written]);
   EndProcess(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
