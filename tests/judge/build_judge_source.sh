@@ -96,6 +96,9 @@ if [ -n "$output" ]; then
   exit 1
 fi
 
+# The transcript of the end-to-end table is the build's own programs', compared across platforms:
+# a judge's build (one for ejudge takes its arguments otherwise) records nothing into it.
+unset CHECKER_RUN_TRANSCRIPT
 # The variable must reach the runs: they fail with a program that does not exist.
 if env "$variable=$program.missing" "$tests" --gtest_filter="$filter" >/dev/null 2>&1; then
   echo "FAIL: $tests ran the suites $filter without the program that $variable names"
