@@ -165,14 +165,8 @@ bool WriteResultFile(const LongString& name, std::string_view contents) {
   return file.handle != kNoFile && WriteAndClose(file, name, contents);
 }
 
-void DiscardResultFile(const LongString& name) {
-  if (earlier == Earlier::kEmptied) {
-    const std::optional<FileFacts> file = LookAtOpenFile(held);
-    CloseFile(held);
-    if (IsStillAsLeft(file)) RemoveOwnName(name, file->identity);
-  } else if (earlier == Earlier::kSpecial) {
-    CloseFile(held);
-  }
+void DiscardResultFile() {
+  if (earlier == Earlier::kEmptied || earlier == Earlier::kSpecial) CloseFile(held);
   earlier = Earlier::kDone;
   held = kNoFile;
 }

@@ -7,7 +7,9 @@
 //   left it (empty, one name): one that another process wrote into, linked or moved another file
 //   over stays as it is, and the run fails. Where there was no file, the verdict makes one where
 //   nothing is, never through a link;
-// - after a failure the file is removed, or stays empty where it cannot be.
+// - after a failure an earlier file stays, empty as this run left it (its verdict gone), and none
+//   is made where there was none: a name is never removed, since a note that another process
+//   wrote into the file at that moment would go with it.
 // This run may write a file that is none of the checked files and, when it is a regular file, has
 // one name only: the checker cannot always see where further names lead (into a directory it
 // may not search, say).
@@ -41,9 +43,11 @@ bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn);
 // emptied and its name removed.
 bool WriteResultFile(const LongString& name, std::string_view contents);
 
-// After a failure, instead of the verdict: removes the name of a result file that this run
-// emptied and that is still as it left it; where that does not work, the file stays empty.
-void DiscardResultFile(const LongString& name);
+// After a failure, instead of the verdict: lets go of the result file, which stays as it is,
+// empty as this run left it or holding what another process has written into it since; a file
+// that was not there at the start is never made. The name is not removed: a note written into
+// the file just before would go with it.
+void DiscardResultFile();
 
 // Files of the run's own besides the result file (messages for the judge), written all or none.
 // Each is made where nothing is under its name, never through a link, or else is an existing

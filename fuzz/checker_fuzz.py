@@ -26,8 +26,9 @@ end, no earlier verdict may be read from it afterwards:
 - a result name that leads where a missing checked file would be may be written or refused, but
   a refusal leaves no file there;
 - a regular result file of one link is emptied at start-up, before any checked file is opened;
-- after a verdict it holds exactly the three lines; after a failure it is gone; after an
-  interrupt it is absent, empty or this run's complete verdict. An earlier file left untouched
+- after a verdict it holds exactly the three lines; after a failure an earlier one is empty and
+  none is made where there was none; after an interrupt it is absent, empty or this run's
+  complete verdict. An earlier file left untouched
   is accepted only after an interrupt that came before start-up, as seen when it was sent (no
   checked file open yet), and never after the program's own end on a keyboard interrupt, which
   waits until the file is emptied; or after a failure with few open files allowed, when the file
@@ -877,10 +878,11 @@ class CheckerCase:
                                             f"exit code {run.exit_code} and {contents!r}"))
                     break
         elif run.exit_code == 5:
-            # With few open files allowed, emptying may be all it could do.
-            may_leave_empty = place.link is not None or self.limits_open_files()
-            if left or behind or (left == b"" and not may_leave_empty) or \
-                    (behind is not None and place.kind == MISSING_CHECKED):
+            # No verdict after a failure: an earlier file stays, emptied, and none is made where
+            # there was none.
+            made = place.kind in (FREE, MISSING_CHECKED) and \
+                (left is not None or behind is not None)
+            if left or behind or made:
                 findings.append(Finding("result-file-after-failure",
                                         f"a result file is left after a failure: {left!r}"))
         elif run.exit_code != 0:

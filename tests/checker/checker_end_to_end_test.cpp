@@ -168,7 +168,7 @@ std::vector<Row> Rows() {
        {{"in", ""}, {"out", "3 4"}, {"res", kEarlierVerdict}},
        kWithResult,
        5,
-       {},
+       "",
        Failure(kUnexpectedEnd + " (ans)")},
 
       // A result file that holds anything but a verdict, or the start of one, is never touched.

@@ -169,7 +169,7 @@ void PrintTo(const FailureCase& failure, std::ostream* out) {
 
 class FailureAfterAnAcceptedRun : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(FailureAfterAnAcceptedRun, LeavesNoResultFile) {
+TEST_P(FailureAfterAnAcceptedRun, LeavesTheResultFileEmpty) {
   const FailureCase& c = GetParam();
   TemporaryDirectory directory;
   ASSERT_NO_FATAL_FAILURE(LeaveAcceptedResult(directory));
@@ -179,7 +179,9 @@ TEST_P(FailureAfterAnAcceptedRun, LeavesNoResultFile) {
 
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(run.standard_error, c.console);
-  EXPECT_EQ(TypeOf(directory, "res"), fs::file_type::not_found);
+  std::string result;
+  ASSERT_TRUE(directory.Read("res", result));
+  EXPECT_EQ(result, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailureAfterAnAcceptedRun,
@@ -276,8 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NonRegularCase>& c) { return c.param.name; });
 
 // A link to a regular file is a name that reads as a verdict: its target, which the verdict would
-// be written into, is emptied at start-up, and after a failure the link goes too.
-TEST(ResultFileLinkToARegularFile, EmptiesTheTargetAndLosesTheLinkAfterAFailure) {
+// be written into, is emptied at start-up, and after a failure both stay, the target empty.
+TEST(ResultFileLinkToARegularFile, EmptiesTheTargetAndKeepsTheLinkAfterAFailure) {
   TemporaryDirectory directory;
   directory.Write({{"in", ""}, {"out", "3 4"}, {"earlier", kAcceptedResult}});
   ASSERT_EQ(symlink("earlier", (directory.path() + "/res").c_str()), 0);
@@ -285,7 +287,7 @@ TEST(ResultFileLinkToARegularFile, EmptiesTheTargetAndLosesTheLinkAfterAFailure)
   const ProcessRun run = RunCheckerIn(directory, {"in", "out", "missing", "res"});
 
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(TypeOf(directory, "res"), fs::file_type::not_found);
+  EXPECT_EQ(TypeOf(directory, "res"), fs::file_type::symlink);
   std::string earlier;
   ASSERT_TRUE(directory.Read("earlier", earlier));
   EXPECT_EQ(earlier, "");

@@ -144,7 +144,7 @@ void ShowUsageHint(std::string_view programPath) {
   const LongString requested = std::exchange(ResultFileName, LongString());
   ShowVerdict(shown, remark);
   if (failure.reason == Reason::kUsage) ShowUsageHint(failure.text);
-  if (!requested.IsEmpty()) DiscardResultFile(requested);
+  if (!requested.IsEmpty()) DiscardResultFile();
   EndProcess(rcFail);
 }
 

@@ -159,7 +159,7 @@ CheckedFiles NameTestlibFiles() {
     End(outcome, verdict);
   }
   if (!WriteResultFile(resultFileName, ResultFileText(outcome, VerdictLine(verdict)))) {
-    DiscardResultFile(resultFileName);
+    DiscardResultFile();
     End(kFailure, Verdict{rcFail, Reason::kCannotWriteResult,
                           FileSubject{FileRole::kResult, resultFileName}});
   }

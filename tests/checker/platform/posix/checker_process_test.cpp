@@ -271,7 +271,8 @@ TEST(CheckerRun, OutputBeyondTheOpenFileLimitIsAFailure) {
     EXPECT_EQ(run.exit_code, 5);
     EXPECT_EQ(run.standard_error, Failure(kOpenError + "out"));
     std::string result;
-    EXPECT_FALSE(directory.Read("res", result)) << result;
+    EXPECT_EQ(directory.Read("res", result), earlier);
+    EXPECT_EQ(result, "");
   }
 }
 
