@@ -901,12 +901,18 @@ class CheckerCase:
         other_file_findings), or holds a new empty file or this run's verdict."""
         left = read_file(self.result.path)
         if self.meddling == "append":
-            verdicts = [left[:-len(MEDDLED_NOTE)], left[len(MEDDLED_NOTE):]] \
-                if left is not None and MEDDLED_NOTE in left else []
             # A note that came before start-up makes the earlier file one of other data, which
-            # is left as it is.
+            # is left as it is; one that came later stays, or lands beside the verdict. One that
+            # races the checker's own emptying of an earlier verdict, or its last look before it
+            # writes or lets go, may be lost or end a run as a failure: no lock keeps another
+            # writer out. No verdict but this run's whole one may be read, and none after a
+            # failure.
             if left in (MEDDLED_NOTE, (self.before_meddling or b"") + MEDDLED_NOTE):
                 return []
+            if run.exit_code != 0 and not left:
+                return []
+            verdicts = [left] + ([left[:-len(MEDDLED_NOTE)], left[len(MEDDLED_NOTE):]]
+                                 if MEDDLED_NOTE in left else []) if left is not None else []
             if run.exit_code == 0 and any(not verdict_problem(v, verdict) for v in verdicts):
                 return []
             return [Finding("result-file-meddled", f"exit code {run.exit_code} and {left!r} "

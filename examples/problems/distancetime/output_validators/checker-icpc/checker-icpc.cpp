@@ -2943,7 +2943,8 @@ OpenFile CreateNewRegularFile(const LongString& name) {
   const std::optional<FileFacts> made = LookAtOpenFile(file);
   if (IsStillAsLeft(made)) return {file, made};
   CloseFile(file);
-  if (made) RemoveOwnName(name, made->identity);
+  // Only while it is empty: a note that another process wrote into it meanwhile stays.
+  if (made && made->size == 0) RemoveOwnName(name, made->identity);
   return {};
 }
 
