@@ -5,6 +5,20 @@ include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/wrap_words.cmake)
 
 get_property(JUDGE_SHIPPED_PROGRAMS GLOBAL PROPERTY JUDGE_SHIPPED_PROGRAMS)
+# The build's one list of what it ships, for the scripts that check each program (CI's plain
+# builds): one path a line, in shipped-programs.txt (shipped-programs-CONFIG.txt where the
+# generator builds several configurations).
+list(TRANSFORM JUDGE_SHIPPED_PROGRAMS REPLACE "(.+)" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE
+  shipped_program_files)
+list(JOIN shipped_program_files "\n" shipped_program_lines)
+get_property(judge_multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(judge_multi_config)
+  set(shipped_programs_file shipped-programs-$<CONFIG>.txt)
+else()
+  set(shipped_programs_file shipped-programs.txt)
+endif()
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/${shipped_programs_file}
+  CONTENT "${shipped_program_lines}\n")
 set(JUDGE_PACKAGE_NAME quadrect-checker)
 # The maintainer named in the Debian package: -DJUDGE_PACKAGE_MAINTAINER when configuring, or the
 # environment variable of that name, which also reaches a workflow preset (that takes no -D).
