@@ -38,9 +38,9 @@ inline constexpr std::size_t kResultFileLookedAtBytes = 1024;
 bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn);
 
 // Writes the verdict, once. False when the file may not be written (a checked file, a regular file
-// with more than one name or holding other data, one that is no longer as this run left it) or
-// its creation, a write or the close failed; a regular file that this run made or emptied is then
-// emptied and its name removed.
+// with more than one name or holding other data, one that is no longer as this run left it), or
+// its creation, a write or the close failed: a regular file whose write or close failed is
+// emptied and loses its name, so that no part of a verdict is read from it.
 bool WriteResultFile(const LongString& name, std::string_view contents);
 
 // After a failure, instead of the verdict: lets go of the result file, which stays as it is,

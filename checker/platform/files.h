@@ -1,7 +1,6 @@
 // Files by name, as the checker uses them: read sequentially, probed for writing, the result file
 // opened or made once and then emptied, written or removed through its handle, and files told
-// apart by identity. Names are used exactly as given,
-// however long.
+// apart by identity. Names are used exactly as given, however long.
 #pragma once
 
 #include <cstddef>

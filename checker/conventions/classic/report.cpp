@@ -209,7 +209,10 @@ bool TakeResultLine(std::string_view& rest, std::string_view heading,
 }  // namespace
 
 void EndWithUsageFailure(std::string_view programPath, const ShortString& remark) {
-  LetKeyboardInterruptThrough();  // as Finish would: an interrupt held back ends the run first
+  // As Finish and the report would: an interrupt held back ends the run first, and once the
+  // failure is being shown no signal cuts it short.
+  LetKeyboardInterruptThrough();
+  HoldBackEnds();
   EndWithFailure(Verdict{rcFail, Reason::kUsage, std::nullopt, programPath}, &remark);
 }
 

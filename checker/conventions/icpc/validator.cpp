@@ -27,10 +27,8 @@ LongString FeedbackFile(std::string_view name) {
   return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
 }
 
-// Any file of the feedback directory, by its name there: made without following a link, or an
-// existing regular file replaced in place; a link, a pipe or a device of that name is refused.
-// One that cannot be written leaves its text to standard error, and is removed where the write
-// failed half way (a full disk, say), so that no empty message is left behind.
+// A file of the feedback directory, by its name there, written as WriteOwnFiles writes the run's
+// own files; false where it cannot be.
 bool WriteFeedback(std::string_view name, const std::string& text) {
   return !feedbackDirectory.empty() && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
 }

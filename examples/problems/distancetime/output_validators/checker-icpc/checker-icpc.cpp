@@ -231,8 +231,7 @@ class LongString {
 
 // Files by name, as the checker uses them: read sequentially, probed for writing, the result file
 // opened or made once and then emptied, written or removed through its handle, and files told
-// apart by identity. Names are used exactly as given,
-// however long.
+// apart by identity. Names are used exactly as given, however long.
 
 // An open file as the system identifies it: a descriptor on POSIX, a HANDLE on Windows, held in an
 // integer as wide as a pointer, which takes either whole. No open file is kNoFile.
@@ -789,9 +788,9 @@ inline constexpr std::size_t kResultFileLookedAtBytes = 1024;
 bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn);
 
 // Writes the verdict, once. False when the file may not be written (a checked file, a regular file
-// with more than one name or holding other data, one that is no longer as this run left it) or
-// its creation, a write or the close failed; a regular file that this run made or emptied is then
-// emptied and its name removed.
+// with more than one name or holding other data, one that is no longer as this run left it), or
+// its creation, a write or the close failed: a regular file whose write or close failed is
+// emptied and loses its name, so that no part of a verdict is read from it.
 bool WriteResultFile(const LongString& name, std::string_view contents);
 
 // After a failure, instead of the verdict: lets go of the result file, which stays as it is,
@@ -3705,10 +3704,8 @@ LongString FeedbackFile(std::string_view name) {
   return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
 }
 
-// Any file of the feedback directory, by its name there: made without following a link, or an
-// existing regular file replaced in place; a link, a pipe or a device of that name is refused.
-// One that cannot be written leaves its text to standard error, and is removed where the write
-// failed half way (a full disk, say), so that no empty message is left behind.
+// A file of the feedback directory, by its name there, written as WriteOwnFiles writes the run's
+// own files; false where it cannot be.
 bool WriteFeedback(std::string_view name, const std::string& text) {
   return !feedbackDirectory.empty() && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
 }
