@@ -674,33 +674,6 @@ LongString QuotedNameInUtf8(std::string_view quoted);
 std::string_view WithoutTrailingSeparators(std::string_view name);
 
 // -------------------------------------------------------------------------------------------------
-// checker/platform/interrupt.h
-
-// The signals that end a run: a keyboard interrupt ends the checker at once with exit code 255,
-// reporting no verdict; a termination request or a hang-up ends it by that signal, as it would any
-// program. And the other signals that must not end a run: a write past a file size limit is a
-// failed write.
-
-// Installs the handlers: the interrupt's whatever disposition the process inherited, those of a
-// termination request and a hang-up unless the process inherited them ignored; and lets through
-// the ones it inherited blocked. Any of them that comes before LetKeyboardInterruptThrough is held
-// back until then: start-up empties an earlier result file first, so that no verdict of an
-// earlier run is left behind. A signal that comes before the handlers are there, at the very
-// start of the process, acts as the process inherited it.
-void EndOnKeyboardInterrupt();
-
-// From here on those signals end the run at once; one held back ends it now. Once is enough;
-// later calls change nothing.
-void LetKeyboardInterruptThrough();
-
-// A write past a file size limit (SIGXFSZ) fails like any other instead of ending the process.
-void KeepRunningPastFileSizeLimits();
-
-// Holds back, until the process ends, the signals that would end it (the interrupt, a termination
-// request, a hang-up): once the verdict is being written, the run ends with it.
-void HoldBackEnds();
-
-// -------------------------------------------------------------------------------------------------
 // checker/scan/separator_scan.h
 
 // The fast scan behind skipping separators: long runs of blanks and line ends (a large output
@@ -904,6 +877,39 @@ bool WriteStandardOutput(std::string_view text);
 // Not the console either: writes UTF-8 text as it is to standard error, for conventions whose
 // judges read it there. A reader that has gone away does not end the process.
 void WriteStandardError(std::string_view text);
+
+// -------------------------------------------------------------------------------------------------
+// checker/platform/interrupt.h
+
+// The signals that end a run: a keyboard interrupt ends the checker with exit code 255, reporting
+// no verdict; a termination request or a hang-up ends it by that signal, as it would any program.
+// What they do depends on the phase the run is in. And the other signals that must not end a run:
+// a write past a file size limit is a failed write.
+
+enum class RunPhase {
+  // From the process's start: the ending signals are held back, since start-up empties an earlier
+  // result file first, so that no verdict of an earlier run is left behind.
+  kStartingUp,
+  // They end the run at once, and one held back during start-up ends it on entering this phase.
+  kRunning,
+  // The verdict is being written: they are held back until the process ends, which it does with
+  // the verdict's status.
+  kReporting,
+};
+
+// Installs the handlers of the ending signals, the run in its start-up phase: the interrupt's
+// whatever disposition the process inherited, those of a termination request and a hang-up unless
+// the process inherited them ignored; and lets through the ones it inherited blocked. A signal that
+// comes before the handlers are there, at the very start of the process, acts as the process
+// inherited it.
+void CatchEndingSignals();
+
+// Moves the run on to a later phase, passing through the ones between; an earlier or the same
+// phase changes nothing.
+void EnterRunPhase(RunPhase phase);
+
+// A write past a file size limit (SIGXFSZ) fails like any other instead of ending the process.
+void KeepRunningPastFileSizeLimits();
 
 // -------------------------------------------------------------------------------------------------
 // checker/explanation.h
@@ -2410,7 +2416,6 @@ void StartReading(CheckStream& stream, FileHandle handle, bool probe) {
 // Only an output that is not there is the contestant's; an output that is there but cannot be
 // opened (no rights, too many open files, too long a name) is the set-up's.
 void OpenByName(CheckStream& stream, bool probe) {
-  LetKeyboardInterruptThrough();
   const OpenAttempt attempt = OpenForReading(stream.fileName);
   if (attempt.handle != kNoFile) {
     StartReading(stream, attempt.handle, probe);
@@ -2464,7 +2469,6 @@ void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
 }
 
 void OpenStreamOnStandardInput(CheckStream& stream) {
-  LetKeyboardInterruptThrough();
   StartReading(stream, StandardInput(), false);
 }
 
@@ -2583,7 +2587,7 @@ namespace {
 // Ahead of every other initialisation of the program, so that an interrupt at any moment of the
 // run ends it with 255, and no write past a file size limit ends it at all.
 [[gnu::constructor(101)]] void SetUpSignalsFromTheStart() {
-  EndOnKeyboardInterrupt();
+  CatchEndingSignals();
   KeepRunningPastFileSizeLimits();
 }
 
@@ -2592,12 +2596,12 @@ ReportVerdict conventionReport = nullptr;
 // The verdict is decided: from its first write on, no signal may end the run with another status
 // than the verdict's, nor leave a verdict that the status denies.
 void ReportWithEndsHeldBack(const Verdict& verdict) {
-  HoldBackEnds();
+  EnterRunPhase(RunPhase::kReporting);
   conventionReport(verdict);
 }
 
 int AnswerInformationRequest(std::string_view text, const Convention& convention) {
-  LetKeyboardInterruptThrough();
+  EnterRunPhase(RunPhase::kRunning);
   if (WriteStandardOutput(text)) return 0;
   WriteStandardError(convention.writeFailure);
   return convention.failureExitCode;
@@ -2619,6 +2623,7 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
     FailResultFile(files.resultFile);
   }
   if (convention.checkNamedFiles != nullptr) convention.checkNamedFiles();
+  EnterRunPhase(RunPhase::kRunning);
   const auto open = files.probe ? OpenNamedStream : OpenNamedStreamWithoutProbe;
   open(inputStream);
   if (files.outputOnStandardInput) {
@@ -3186,7 +3191,6 @@ void SetReport(ReportVerdict reportVerdict) {
 }
 
 void Finish(const Verdict& verdict) {
-  LetKeyboardInterruptThrough();
   report(Decided(verdict));
   std::abort();  // a report ends the process
 }
@@ -3624,6 +3628,20 @@ extern "C" void EndAtOnce(int signalNumber) {
   if (endsHeldBack == 0) EndBy(signalNumber);
 }
 
+RunPhase phase = RunPhase::kStartingUp;
+
+// From here on the ending signals end the run at once; one held back ends it now.
+void LetEndingSignalsThrough() {
+  endsHeldBack = 0;
+  if (signalCame != 0) EndBy(signalCame);
+}
+
+// The handler sees the flag: a signal that comes later is taken and dropped, and the process ends
+// with the verdict's status. No system call is needed for it.
+void HoldBackEndingSignalsForGood() {
+  endsHeldBack = 1;
+}
+
 // Catches the signal; one that the process inherited ignored (a hang-up under nohup) goes back to
 // being ignored unless it must be caught whatever the process inherited.
 void Catch(int signalNumber, bool evenIfIgnored, sigset_t& caught) {
@@ -3643,7 +3661,7 @@ void Catch(int signalNumber, bool evenIfIgnored, sigset_t& caught) {
 
 // A signal that came while it was blocked, before the handler was there, is taken as soon as it
 // is.
-void EndOnKeyboardInterrupt() {
+void CatchEndingSignals() {
   sigset_t caught;
   sigemptyset(&caught);
   Catch(SIGINT, true, caught);
@@ -3652,9 +3670,11 @@ void EndOnKeyboardInterrupt() {
   sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
-void LetKeyboardInterruptThrough() {
-  endsHeldBack = 0;
-  if (signalCame != 0) EndBy(signalCame);
+void EnterRunPhase(RunPhase next) {
+  if (next <= phase) return;
+  if (phase == RunPhase::kStartingUp) LetEndingSignalsThrough();
+  if (next == RunPhase::kReporting) HoldBackEndingSignalsForGood();
+  phase = next;
 }
 
 void KeepRunningPastFileSizeLimits() {
@@ -3662,12 +3682,6 @@ void KeepRunningPastFileSizeLimits() {
   action.sa_handler = SIG_IGN;
   sigemptyset(&action.sa_mask);
   sigaction(SIGXFSZ, &action, nullptr);
-}
-
-// The handler sees the flag: a signal that comes later is taken and dropped, and the process ends
-// with the verdict's status. No system call is needed for it.
-void HoldBackEnds() {
-  endsHeldBack = 1;
 }
 
 // -------------------------------------------------------------------------------------------------
