@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "platform/file_names.h"
-#include "platform/interrupt.h"
 #include "real/real_syntax.h"
 #include "scan/separator_scan.h"
 
@@ -166,7 +165,6 @@ void StartReading(CheckStream& stream, FileHandle handle, bool probe) {
 // Only an output that is not there is the contestant's; an output that is there but cannot be
 // opened (no rights, too many open files, too long a name) is the set-up's.
 void OpenByName(CheckStream& stream, bool probe) {
-  LetKeyboardInterruptThrough();
   const OpenAttempt attempt = OpenForReading(stream.fileName);
   if (attempt.handle != kNoFile) {
     StartReading(stream, attempt.handle, probe);
@@ -220,7 +218,6 @@ void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
 }
 
 void OpenStreamOnStandardInput(CheckStream& stream) {
-  LetKeyboardInterruptThrough();
   StartReading(stream, StandardInput(), false);
 }
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "check_streams.h"
-#include "platform/interrupt.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ void SetReport(ReportVerdict reportVerdict) {
 }
 
 void Finish(const Verdict& verdict) {
-  LetKeyboardInterruptThrough();
   report(Decided(verdict));
   std::abort();  // a report ends the process
 }

@@ -11,7 +11,7 @@ namespace {
 // Ahead of every other initialisation of the program, so that an interrupt at any moment of the
 // run ends it with 255, and no write past a file size limit ends it at all.
 [[gnu::constructor(101)]] void SetUpSignalsFromTheStart() {
-  EndOnKeyboardInterrupt();
+  CatchEndingSignals();
   KeepRunningPastFileSizeLimits();
 }
 
@@ -20,12 +20,12 @@ ReportVerdict conventionReport = nullptr;
 // The verdict is decided: from its first write on, no signal may end the run with another status
 // than the verdict's, nor leave a verdict that the status denies.
 void ReportWithEndsHeldBack(const Verdict& verdict) {
-  HoldBackEnds();
+  EnterRunPhase(RunPhase::kReporting);
   conventionReport(verdict);
 }
 
 int AnswerInformationRequest(std::string_view text, const Convention& convention) {
-  LetKeyboardInterruptThrough();
+  EnterRunPhase(RunPhase::kRunning);
   if (WriteStandardOutput(text)) return 0;
   WriteStandardError(convention.writeFailure);
   return convention.failureExitCode;
@@ -47,6 +47,7 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
     FailResultFile(files.resultFile);
   }
   if (convention.checkNamedFiles != nullptr) convention.checkNamedFiles();
+  EnterRunPhase(RunPhase::kRunning);
   const auto open = files.probe ? OpenNamedStream : OpenNamedStreamWithoutProbe;
   open(inputStream);
   if (files.outputOnStandardInput) {

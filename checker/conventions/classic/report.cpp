@@ -209,10 +209,7 @@ bool TakeResultLine(std::string_view& rest, std::string_view heading,
 }  // namespace
 
 void EndWithUsageFailure(std::string_view programPath, const ShortString& remark) {
-  // As Finish and the report would: an interrupt held back ends the run first, and once the
-  // failure is being shown no signal cuts it short.
-  LetKeyboardInterruptThrough();
-  HoldBackEnds();
+  EnterRunPhase(RunPhase::kReporting);  // as the report that Finish calls does
   EndWithFailure(Verdict{rcFail, Reason::kUsage, std::nullopt, programPath}, &remark);
 }
 

@@ -6,6 +6,7 @@
 #include "conventions/given_names.h"
 #include "explanation.h"
 #include "platform/console.h"
+#include "utf8.h"
 
 namespace {
 
@@ -32,48 +33,21 @@ std::uint32_t ByteAt(std::string_view text, std::size_t at) {
   return static_cast<std::uint8_t>(text[at]);
 }
 
-// The length of the well-formed UTF-8 character at the start of text, 0 where there is none
-// (a stray or missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF); the
-// character itself in character.
-std::size_t Utf8CharacterAt(std::string_view text, std::uint32_t& character) {
-  const std::uint32_t lead = ByteAt(text, 0);
-  if (lead < 0x80) {
-    character = lead;
-    return 1;
-  }
-  const std::size_t length = lead >= 0xF8   ? 0
-                             : lead >= 0xF0 ? 4
-                             : lead >= 0xE0 ? 3
-                             : lead >= 0xC0 ? 2
-                                            : 0;
-  if (length == 0 || length > text.size()) return 0;
-  character = lead & (0x7Fu >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((ByteAt(text, i) & 0xC0) != 0x80) return 0;
-    character = character << 6 | (ByteAt(text, i) & 0x3F);
-  }
-  constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-  if (character < kSmallest[length] || surrogate || character > 0x10FFFF) return 0;
-  return length;
-}
-
 // One line as CMS takes it: every byte that is not part of a character CMS allows written as \xNN,
 // and a backslash doubled, so that the bytes can be read back from the line unambiguously.
 std::string AllowedByCmsLine(std::string_view line) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string allowed;
   while (!line.empty()) {
-    std::uint32_t character = 0;
-    const std::size_t length = Utf8CharacterAt(line, character);
-    if (length == 0 || !AllowedByCms(character)) {
+    const std::string_view character = line.substr(0, utf8::CharacterLength(line, 0));
+    if (character.empty() || !AllowedByCms(utf8::CodePoint(character))) {
       const std::uint32_t byte = ByteAt(line, 0);
       allowed += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
       line.remove_prefix(1);
       continue;
     }
-    allowed += character == '\\' ? std::string_view("\\\\") : line.substr(0, length);
-    line.remove_prefix(length);
+    allowed += character == "\\" ? std::string_view("\\\\") : character;
+    line.remove_prefix(character.size());
   }
   return allowed;
 }

@@ -9,6 +9,7 @@
 #include "short_string.h"
 #include "text_in_utf8.h"
 #include "texts.h"
+#include "utf8.h"
 
 namespace {
 
@@ -58,43 +59,15 @@ const std::vector<std::string>& MessageStarts() {
   return starts;
 }
 
-// The count of bytes that the UTF-8 sequence led by the byte takes, 0 where it leads none.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// The range the byte after the lead lies in, which keeps out overlong forms, surrogates and code
-// points above U+10FFFF.
-bool SecondByteFits(unsigned char lead, unsigned char second) {
-  const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-  const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  return second >= low && second <= high;
-}
-
-// Whether the sequence at the text's position is well formed; one that the text's end cuts short
-// is, as far as it goes.
-bool IsWellFormedSequence(std::string_view text, std::size_t position, std::size_t length) {
-  const auto lead = static_cast<unsigned char>(text[position]);
-  for (std::size_t i = 1; i < length && position + i < text.size(); ++i) {
-    const auto next = static_cast<unsigned char>(text[position + i]);
-    if (i == 1 ? !SecondByteFits(lead, next) : (next < 0x80 || next > 0xBF)) return false;
-  }
-  return true;
-}
-
 // One line of UTF-8 with no control character, as far as the text goes: the checker's texts show
 // every control byte as a glyph and put line ends on one line.
 bool IsOneLineOfUtf8(std::string_view text) {
   std::size_t position = 0;
   while (position < text.size()) {
     const auto lead = static_cast<unsigned char>(text[position]);
-    const std::size_t length = SequenceLength(lead);
+    const std::size_t length =
+        utf8::CharacterLength(text, position, utf8::TextEnd::kMayCutACharacter);
     if (length == 0 || lead < 0x20 || lead == 0x7F) return false;
-    if (!IsWellFormedSequence(text, position, length)) return false;
     position += length;
   }
   return true;

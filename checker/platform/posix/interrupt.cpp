@@ -30,6 +30,20 @@ extern "C" void EndAtOnce(int signalNumber) {
   if (endsHeldBack == 0) EndBy(signalNumber);
 }
 
+RunPhase phase = RunPhase::kStartingUp;
+
+// From here on the ending signals end the run at once; one held back ends it now.
+void LetEndingSignalsThrough() {
+  endsHeldBack = 0;
+  if (signalCame != 0) EndBy(signalCame);
+}
+
+// The handler sees the flag: a signal that comes later is taken and dropped, and the process ends
+// with the verdict's status. No system call is needed for it.
+void HoldBackEndingSignalsForGood() {
+  endsHeldBack = 1;
+}
+
 // Catches the signal; one that the process inherited ignored (a hang-up under nohup) goes back to
 // being ignored unless it must be caught whatever the process inherited.
 void Catch(int signalNumber, bool evenIfIgnored, sigset_t& caught) {
@@ -49,7 +63,7 @@ void Catch(int signalNumber, bool evenIfIgnored, sigset_t& caught) {
 
 // A signal that came while it was blocked, before the handler was there, is taken as soon as it
 // is.
-void EndOnKeyboardInterrupt() {
+void CatchEndingSignals() {
   sigset_t caught;
   sigemptyset(&caught);
   Catch(SIGINT, true, caught);
@@ -58,9 +72,11 @@ void EndOnKeyboardInterrupt() {
   sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
-void LetKeyboardInterruptThrough() {
-  endsHeldBack = 0;
-  if (signalCame != 0) EndBy(signalCame);
+void EnterRunPhase(RunPhase next) {
+  if (next <= phase) return;
+  if (phase == RunPhase::kStartingUp) LetEndingSignalsThrough();
+  if (next == RunPhase::kReporting) HoldBackEndingSignalsForGood();
+  phase = next;
 }
 
 void KeepRunningPastFileSizeLimits() {
@@ -68,10 +84,4 @@ void KeepRunningPastFileSizeLimits() {
   action.sa_handler = SIG_IGN;
   sigemptyset(&action.sa_mask);
   sigaction(SIGXFSZ, &action, nullptr);
-}
-
-// The handler sees the flag: a signal that comes later is taken and dropped, and the process ends
-// with the verdict's status. No system call is needed for it.
-void HoldBackEnds() {
-  endsHeldBack = 1;
 }

@@ -34,27 +34,34 @@ BOOL WINAPI EndAtOnce(DWORD event) {
   return TRUE;
 }
 
-}  // namespace
-
-void EndOnKeyboardInterrupt() {
-  // A process started in a new process group inherits Ctrl+C ignored; this takes it back.
-  SetConsoleCtrlHandler(nullptr, FALSE);
-  SetConsoleCtrlHandler(EndAtOnce, TRUE);
-}
-
-void LetKeyboardInterruptThrough() {
+// From here on the interrupt ends the run at once; one held back ends it now.
+void LetEndingSignalsThrough() {
   Ends heldBack = Ends::kHeldBack;
   ends.compare_exchange_strong(heldBack, Ends::kLetThrough);
   if (interruptCame) EndIfLetThrough();
 }
 
-// Windows has no such signal: a write past a quota simply fails.
-void KeepRunningPastFileSizeLimits() {}
-
 // A handler that has begun to end the process finishes it: the run waits for that.
-void HoldBackEnds() {
+void HoldBackEndingSignalsForGood() {
   Ends through = Ends::kLetThrough;
   if (ends.compare_exchange_strong(through, Ends::kHeldForGood)) return;
   if (through == Ends::kEnding) Sleep(INFINITE);
   ends = Ends::kHeldForGood;
 }
+
+}  // namespace
+
+void CatchEndingSignals() {
+  // A process started in a new process group inherits Ctrl+C ignored; this takes it back.
+  SetConsoleCtrlHandler(nullptr, FALSE);
+  SetConsoleCtrlHandler(EndAtOnce, TRUE);
+}
+
+// Each step moves the interrupt's state only forward: an earlier or the same phase changes nothing.
+void EnterRunPhase(RunPhase phase) {
+  if (phase >= RunPhase::kRunning) LetEndingSignalsThrough();
+  if (phase == RunPhase::kReporting) HoldBackEndingSignalsForGood();
+}
+
+// Windows has no such signal: a write past a quota simply fails.
+void KeepRunningPastFileSizeLimits() {}

@@ -674,33 +674,6 @@ LongString QuotedNameInUtf8(std::string_view quoted);
 std::string_view WithoutTrailingSeparators(std::string_view name);
 
 // -------------------------------------------------------------------------------------------------
-// checker/platform/interrupt.h
-
-// The signals that end a run: a keyboard interrupt ends the checker at once with exit code 255,
-// reporting no verdict; a termination request or a hang-up ends it by that signal, as it would any
-// program. And the other signals that must not end a run: a write past a file size limit is a
-// failed write.
-
-// Installs the handlers: the interrupt's whatever disposition the process inherited, those of a
-// termination request and a hang-up unless the process inherited them ignored; and lets through
-// the ones it inherited blocked. Any of them that comes before LetKeyboardInterruptThrough is held
-// back until then: start-up empties an earlier result file first, so that no verdict of an
-// earlier run is left behind. A signal that comes before the handlers are there, at the very
-// start of the process, acts as the process inherited it.
-void EndOnKeyboardInterrupt();
-
-// From here on those signals end the run at once; one held back ends it now. Once is enough;
-// later calls change nothing.
-void LetKeyboardInterruptThrough();
-
-// A write past a file size limit (SIGXFSZ) fails like any other instead of ending the process.
-void KeepRunningPastFileSizeLimits();
-
-// Holds back, until the process ends, the signals that would end it (the interrupt, a termination
-// request, a hang-up): once the verdict is being written, the run ends with it.
-void HoldBackEnds();
-
-// -------------------------------------------------------------------------------------------------
 // checker/scan/separator_scan.h
 
 // The fast scan behind skipping separators: long runs of blanks and line ends (a large output
@@ -904,6 +877,39 @@ bool WriteStandardOutput(std::string_view text);
 // Not the console either: writes UTF-8 text as it is to standard error, for conventions whose
 // judges read it there. A reader that has gone away does not end the process.
 void WriteStandardError(std::string_view text);
+
+// -------------------------------------------------------------------------------------------------
+// checker/platform/interrupt.h
+
+// The signals that end a run: a keyboard interrupt ends the checker with exit code 255, reporting
+// no verdict; a termination request or a hang-up ends it by that signal, as it would any program.
+// What they do depends on the phase the run is in. And the other signals that must not end a run:
+// a write past a file size limit is a failed write.
+
+enum class RunPhase {
+  // From the process's start: the ending signals are held back, since start-up empties an earlier
+  // result file first, so that no verdict of an earlier run is left behind.
+  kStartingUp,
+  // They end the run at once, and one held back during start-up ends it on entering this phase.
+  kRunning,
+  // The verdict is being written: they are held back until the process ends, which it does with
+  // the verdict's status.
+  kReporting,
+};
+
+// Installs the handlers of the ending signals, the run in its start-up phase: the interrupt's
+// whatever disposition the process inherited, those of a termination request and a hang-up unless
+// the process inherited them ignored; and lets through the ones it inherited blocked. A signal that
+// comes before the handlers are there, at the very start of the process, acts as the process
+// inherited it.
+void CatchEndingSignals();
+
+// Moves the run on to a later phase, passing through the ones between; an earlier or the same
+// phase changes nothing.
+void EnterRunPhase(RunPhase phase);
+
+// A write past a file size limit (SIGXFSZ) fails like any other instead of ending the process.
+void KeepRunningPastFileSizeLimits();
 
 // -------------------------------------------------------------------------------------------------
 // checker/explanation.h
@@ -1336,6 +1342,81 @@ inline bool WriteAll(int descriptor, std::string_view bytes) {
 
 // The value of the environment variable (UTF-8), or empty where it is not set.
 std::string EnvironmentValue(const char* name);
+
+// -------------------------------------------------------------------------------------------------
+// checker/utf8.h
+
+// Well-formed UTF-8: the one rule by which every part of the checker tells which bytes of a text
+// are characters. A character is one to four bytes; no overlong form, no surrogate, nothing above
+// U+10FFFF.
+
+namespace utf8 {
+
+// Whether a text's last character may be cut short by its end, as the start of a file read so far
+// may be: then the bytes it has must begin a well-formed character.
+enum class TextEnd { kWhole, kMayCutACharacter };
+
+// The bytes of the sequence that a byte leads, 0 where it leads none (a continuation byte, the
+// overlong leads C0 and C1, and F5 to FF, above U+10FFFF).
+constexpr std::size_t SequenceLength(std::uint8_t lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// Whether the byte after a lead lies in its range, which keeps out the overlong forms of E0 and
+// F0, the surrogates of ED and the code points above U+10FFFF of F4.
+constexpr bool SecondByteFits(std::uint8_t lead, std::uint8_t second) {
+  const std::uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  const std::uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  return second >= low && second <= high;
+}
+
+constexpr std::uint8_t ByteAt(std::string_view text, std::size_t position) {
+  return static_cast<std::uint8_t>(text[position]);
+}
+
+// The bytes of the well-formed character at text[position] (a position within the text), 0 where
+// none starts there. A character cut short by the text's end counts only where the end may cut
+// one, with the bytes it has.
+constexpr std::size_t CharacterLength(std::string_view text, std::size_t position,
+                                      TextEnd end = TextEnd::kWhole) {
+  const std::uint8_t lead = ByteAt(text, position);
+  const std::size_t length = SequenceLength(lead);
+  const std::size_t left = text.size() - position;
+  if (length == 0 || (length > left && end == TextEnd::kWhole)) return 0;
+  const std::size_t present = std::min(length, left);
+  for (std::size_t i = 1; i < present; ++i) {
+    const std::uint8_t next = ByteAt(text, position + i);
+    const bool fits = i == 1 ? SecondByteFits(lead, next) : (next & 0xC0) == 0x80;
+    if (!fits) return 0;
+  }
+  return present;
+}
+
+// The code point of a whole well-formed character, given as its bytes.
+constexpr char32_t CodePoint(std::string_view character) {
+  const std::uint8_t lead = ByteAt(character, 0);
+  if (character.size() == 1) return lead;
+  char32_t codePoint = lead & (0x7Fu >> character.size());
+  for (std::size_t i = 1; i < character.size(); ++i) {
+    codePoint = (codePoint << 6) | (ByteAt(character, i) & 0x3Fu);
+  }
+  return codePoint;
+}
+
+constexpr bool IsWellFormed(std::string_view text) {
+  for (std::size_t position = 0; position < text.size();) {
+    const std::size_t length = CharacterLength(text, position);
+    if (length == 0) return false;
+    position += length;
+  }
+  return true;
+}
+
+}  // namespace utf8
 
 // -------------------------------------------------------------------------------------------------
 // checker/conventions/given_names.h
@@ -2335,7 +2416,6 @@ void StartReading(CheckStream& stream, FileHandle handle, bool probe) {
 // Only an output that is not there is the contestant's; an output that is there but cannot be
 // opened (no rights, too many open files, too long a name) is the set-up's.
 void OpenByName(CheckStream& stream, bool probe) {
-  LetKeyboardInterruptThrough();
   const OpenAttempt attempt = OpenForReading(stream.fileName);
   if (attempt.handle != kNoFile) {
     StartReading(stream, attempt.handle, probe);
@@ -2389,7 +2469,6 @@ void OpenStream(CheckStream& stream, std::string_view name, StreamRole role) {
 }
 
 void OpenStreamOnStandardInput(CheckStream& stream) {
-  LetKeyboardInterruptThrough();
   StartReading(stream, StandardInput(), false);
 }
 
@@ -2508,7 +2587,7 @@ namespace {
 // Ahead of every other initialisation of the program, so that an interrupt at any moment of the
 // run ends it with 255, and no write past a file size limit ends it at all.
 [[gnu::constructor(101)]] void SetUpSignalsFromTheStart() {
-  EndOnKeyboardInterrupt();
+  CatchEndingSignals();
   KeepRunningPastFileSizeLimits();
 }
 
@@ -2517,12 +2596,12 @@ ReportVerdict conventionReport = nullptr;
 // The verdict is decided: from its first write on, no signal may end the run with another status
 // than the verdict's, nor leave a verdict that the status denies.
 void ReportWithEndsHeldBack(const Verdict& verdict) {
-  HoldBackEnds();
+  EnterRunPhase(RunPhase::kReporting);
   conventionReport(verdict);
 }
 
 int AnswerInformationRequest(std::string_view text, const Convention& convention) {
-  LetKeyboardInterruptThrough();
+  EnterRunPhase(RunPhase::kRunning);
   if (WriteStandardOutput(text)) return 0;
   WriteStandardError(convention.writeFailure);
   return convention.failureExitCode;
@@ -2544,6 +2623,7 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
     FailResultFile(files.resultFile);
   }
   if (convention.checkNamedFiles != nullptr) convention.checkNamedFiles();
+  EnterRunPhase(RunPhase::kRunning);
   const auto open = files.probe ? OpenNamedStream : OpenNamedStreamWithoutProbe;
   open(inputStream);
   if (files.outputOnStandardInput) {
@@ -3111,7 +3191,6 @@ void SetReport(ReportVerdict reportVerdict) {
 }
 
 void Finish(const Verdict& verdict) {
-  LetKeyboardInterruptThrough();
   report(Decided(verdict));
   std::abort();  // a report ends the process
 }
@@ -3367,51 +3446,6 @@ std::string EnvironmentValue(const char* name) {
 
 namespace {
 
-// The number of bytes of the well-formed UTF-8 character at text[position], or 0: no overlong
-// forms, no surrogates, nothing beyond U+10FFFF.
-std::size_t Utf8CharacterLength(std::string_view text, std::size_t position) {
-  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[position + i]); };
-  const auto continues = [&](std::size_t i) {
-    return position + i < text.size() && (byte(i) & 0xC0) == 0x80;
-  };
-  const std::uint8_t lead = byte(0);
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return continues(1) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    if (!continues(1) || !continues(2)) return 0;
-    if (lead == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
-    if (lead == 0xED && byte(1) >= 0xA0) return 0;  // surrogate
-    return 3;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    if (!continues(1) || !continues(2) || !continues(3)) return 0;
-    if (lead == 0xF0 && byte(1) < 0x90) return 0;   // overlong
-    if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
-    return 4;
-  }
-  return 0;
-}
-
-bool IsUtf8(std::string_view text) {
-  for (std::size_t position = 0; position < text.size();) {
-    const std::size_t length = Utf8CharacterLength(text, position);
-    if (length == 0) return false;
-    position += length;
-  }
-  return true;
-}
-
-// The code point of a well-formed UTF-8 character of the given length.
-char32_t CodePoint(std::string_view character) {
-  const auto lead = static_cast<std::uint8_t>(character.front());
-  if (character.size() == 1) return lead;
-  char32_t codePoint = lead & (0x7Fu >> character.size());
-  for (std::size_t i = 1; i < character.size(); ++i) {
-    codePoint = (codePoint << 6) | (static_cast<std::uint8_t>(character[i]) & 0x3Fu);
-  }
-  return codePoint;
-}
-
 // Characters that a name may hold but that no text may show as themselves: controls, which move
 // or recolour what follows, noncharacters, which XML and many readers refuse, and the
 // bidirectional controls, which reorder what a reader sees.
@@ -3434,12 +3468,12 @@ QuotedName FileNameInCp866(std::string_view name) {
 // characters that must not: their bytes show as the screen's glyphs, as every byte of a name that
 // is no UTF-8 does.
 LongString QuotedNameInUtf8(std::string_view quoted) {
-  if (!IsUtf8(quoted)) return cp866::ScreenUtf8Glyphs(quoted);
+  if (!utf8::IsWellFormed(quoted)) return cp866::ScreenUtf8Glyphs(quoted);
   LongString shown;
   for (std::size_t position = 0; position < quoted.size();) {
     const std::string_view character =
-        quoted.substr(position, Utf8CharacterLength(quoted, position));
-    if (MustNotShowAsItself(CodePoint(character))) {
+        quoted.substr(position, utf8::CharacterLength(quoted, position));
+    if (MustNotShowAsItself(utf8::CodePoint(character))) {
       for (const char byte : character) shown += cp866::ScreenUtf8(static_cast<std::uint8_t>(byte));
     } else {
       shown += character;
@@ -3594,6 +3628,20 @@ extern "C" void EndAtOnce(int signalNumber) {
   if (endsHeldBack == 0) EndBy(signalNumber);
 }
 
+RunPhase phase = RunPhase::kStartingUp;
+
+// From here on the ending signals end the run at once; one held back ends it now.
+void LetEndingSignalsThrough() {
+  endsHeldBack = 0;
+  if (signalCame != 0) EndBy(signalCame);
+}
+
+// The handler sees the flag: a signal that comes later is taken and dropped, and the process ends
+// with the verdict's status. No system call is needed for it.
+void HoldBackEndingSignalsForGood() {
+  endsHeldBack = 1;
+}
+
 // Catches the signal; one that the process inherited ignored (a hang-up under nohup) goes back to
 // being ignored unless it must be caught whatever the process inherited.
 void Catch(int signalNumber, bool evenIfIgnored, sigset_t& caught) {
@@ -3613,7 +3661,7 @@ void Catch(int signalNumber, bool evenIfIgnored, sigset_t& caught) {
 
 // A signal that came while it was blocked, before the handler was there, is taken as soon as it
 // is.
-void EndOnKeyboardInterrupt() {
+void CatchEndingSignals() {
   sigset_t caught;
   sigemptyset(&caught);
   Catch(SIGINT, true, caught);
@@ -3622,9 +3670,11 @@ void EndOnKeyboardInterrupt() {
   sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
-void LetKeyboardInterruptThrough() {
-  endsHeldBack = 0;
-  if (signalCame != 0) EndBy(signalCame);
+void EnterRunPhase(RunPhase next) {
+  if (next <= phase) return;
+  if (phase == RunPhase::kStartingUp) LetEndingSignalsThrough();
+  if (next == RunPhase::kReporting) HoldBackEndingSignalsForGood();
+  phase = next;
 }
 
 void KeepRunningPastFileSizeLimits() {
@@ -3632,12 +3682,6 @@ void KeepRunningPastFileSizeLimits() {
   action.sa_handler = SIG_IGN;
   sigemptyset(&action.sa_mask);
   sigaction(SIGXFSZ, &action, nullptr);
-}
-
-// The handler sees the flag: a signal that comes later is taken and dropped, and the process ends
-// with the verdict's status. No system call is needed for it.
-void HoldBackEnds() {
-  endsHeldBack = 1;
 }
 
 // -------------------------------------------------------------------------------------------------
