@@ -3,17 +3,17 @@
 // verdict: the names and words it is about, as given and as read.
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "long_string.h"
 #include "verdict.h"
 
 // A file name as the texts quote it, in UTF-8: as the system's names read, but for the characters
 // that no text may show as themselves (platform/file_names.h).
-std::string NameInUtf8(std::string_view name);
+LongString NameInUtf8(std::string_view name);
 
 // The verdict text with its meaning: "WA Неверный ответ (wrong answer)".
-std::string VerdictTextWithMeaning(const Verdict& verdict);
+LongString VerdictTextWithMeaning(const Verdict& verdict);
 
 // How the texts write a NUL byte of a word, which a code page 866 screen shows as a blank and a
 // reader would take for one: as \x00, or as the character U+0000 itself for a convention whose
@@ -22,15 +22,15 @@ enum class NulByte : bool { kWrittenOut, kKept };
 
 // The comment with its meaning: "Отсутствует файл out (file out is missing)"; the caller's own
 // comment as it is, and nothing for an acceptance.
-std::string CommentWithMeaning(const Verdict& verdict, NulByte nul = NulByte::kWrittenOut);
+LongString CommentWithMeaning(const Verdict& verdict, NulByte nul = NulByte::kWrittenOut);
 
 // The verdict on lines of their own, each ended by a line feed: the verdict text, the comment
 // where there is one, and for a wrong answer the values behind it.
-std::string VerdictLines(const Verdict& verdict, NulByte nul = NulByte::kWrittenOut);
+LongString VerdictLines(const Verdict& verdict, NulByte nul = NulByte::kWrittenOut);
 
 // The same on one line, without the verdict text: the comment, or the meaning of the verdict
 // text where there is no comment, and the values behind a wrong answer.
-std::string VerdictLine(const Verdict& verdict);
+LongString VerdictLine(const Verdict& verdict);
 
 // What a contestant may be shown of the verdict: the same words, but never a value or word of the
 // answer, a file name, the values behind a wrong answer or the reason of a failure of the check,
@@ -38,7 +38,7 @@ std::string VerdictLine(const Verdict& verdict);
 // comment (a usage text) stays as it is.
 //
 // On lines of their own, each ended by a line feed: the verdict text and the comment.
-std::string ContestantLines(const Verdict& verdict);
+LongString ContestantLines(const Verdict& verdict);
 
 // On one line, without the verdict text: the comment, or the meaning of the verdict text.
-std::string ContestantLine(const Verdict& verdict);
+LongString ContestantLine(const Verdict& verdict);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -20,6 +21,10 @@ const std::string kWrongDistance =
     "Error in distance (the distance is off by more than the tolerance): distance expected: 12.5 "
     "(80-bit value 12.5); distance found: 12.52 (80-bit value 12.5200000000000000004); difference: "
     "0.0200000000000000004163, more than the tolerance 0.0199999999999999999996";
+
+std::string Xml(const Outcome& outcome, std::string_view message) {
+  return std::string(ResultXml(outcome, message).View());
+}
 
 struct ResultCase {
   const char* name;
@@ -37,7 +42,7 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
       {"extra_output", "Лишняя информация в выходном файле (extra information in the output file)",
        0, true},
       {"xml_accepted", kXmlHead + "accepted\">accepted</result>", 0, true},
-      {"xml_failure_escaped", ResultXml(kFailure, kNotAReal), 0, true},
+      {"xml_failure_escaped", Xml(kFailure, kNotAReal), 0, true},
       {"xml_no_message", kXmlHead + "accepted\"></result>", 0, true},
       {"seen_start_of_a_long_message", kWrongDistance.substr(0, 100), 1000, true},
       {"word_with_a_two_byte_sign", "Вместо \"5°\" ожидалось вещественное число (ans)", 0, true},
@@ -75,16 +80,15 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
 }
 
 TEST(TestlibResult, XmlEscapesEveryMarkupCharacter) {
-  EXPECT_EQ(ResultXml(kFailure, "x<&>'\""),
-            kXmlHead + "fail\">x&lt;&amp;&gt;&apos;&quot;</result>");
+  EXPECT_EQ(Xml(kFailure, "x<&>'\""), kXmlHead + "fail\">x&lt;&amp;&gt;&apos;&quot;</result>");
 }
 
 // A run cut short leaves any number of the bytes written, a UTF-8 sequence or an entity cut in
 // two too.
 TEST(TestlibResult, EveryStartOfAResultIsItsOwn) {
   for (const std::string& result :
-       {kNotAReal, kWrongDistance, ResultXml(kFailure, kNotAReal),
-        ResultXml(kWrongAnswer, kWrongDistance), ResultXml(kPresentationError, "")}) {
+       {kNotAReal, kWrongDistance, Xml(kFailure, kNotAReal), Xml(kWrongAnswer, kWrongDistance),
+        Xml(kPresentationError, "")}) {
     for (std::size_t size = 0; size <= result.size(); ++size) {
       EXPECT_TRUE(IsTestlibResult(result.substr(0, size), size)) << result.substr(0, size);
     }

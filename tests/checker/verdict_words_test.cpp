@@ -27,7 +27,7 @@ void PrintTo(const WordsCase& c, std::ostream* out) {
 class VerdictWords : public testing::TestWithParam<WordsCase> {};
 
 TEST_P(VerdictWords, SayWhatTheRunEndedWith) {
-  EXPECT_EQ(CommentWithMeaning(GetParam().verdict), GetParam().comment);
+  EXPECT_EQ(CommentWithMeaning(GetParam().verdict).View(), GetParam().comment);
 }
 
 // Where the checker's own text misleads (an end met in a file that was never there, a read error
@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"result_file",
                   {rcFail, Reason::kCannotWriteResult, FileSubject{FileRole::kResult, "res"}},
                   kCannotWriteResult + "res (cannot create the result file res)"},
-        WordsCase{"given_comment", {rcFail, Reason::kGivenComment, std::nullopt, "as\r\nit is"},
+        WordsCase{"given_comment",
+                  {rcFail, Reason::kGivenComment, std::nullopt, "as\r\nit is"},
                   "as it is"}),
     [](const testing::TestParamInfo<WordsCase>& c) { return c.param.name; });
 
@@ -73,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VerdictWords, QuoteALongNameWhole) {
   const std::string path = std::string(120, 'a') + "/" + std::string(125, 'b');
   const Verdict verdict{rcFail, Reason::kNotAReal, FileSubject{FileRole::kAnswer, path}, "x"};
-  EXPECT_EQ(CommentWithMeaning(verdict), NotAReal("x") + " (" + path +
-                                             ") (a real number was expected instead of \"x\" (" +
-                                             path + "))");
+  EXPECT_EQ(CommentWithMeaning(verdict).View(),
+            NotAReal("x") + " (" + path + ") (a real number was expected instead of \"x\" (" +
+                path + "))");
 }
 
 TEST(VerdictWords, GiveTheValuesBehindAWrongAnswer) {
@@ -84,7 +85,7 @@ TEST(VerdictWords, GiveTheValuesBehindAWrongAnswer) {
   const RealWord found{ShortString("15"), ExtendedReal::FromUnsigned(15)};
   const Discrepancy discrepancy{Quantity::kDistance, expected, found, found.value - expected.value};
   const Verdict verdict{rcWrongAnswer, Reason::kWrongDistance, std::nullopt, {}, &discrepancy};
-  EXPECT_EQ(VerdictLines(verdict),
+  EXPECT_EQ(VerdictLines(verdict).View(),
             kWrongAnswer + " (wrong answer)\n" + kErrorInDistance +
                 " (the distance is off by more than the tolerance)\n"
                 "distance expected: 12.5 (80-bit value 12.5)\n"
@@ -105,13 +106,13 @@ TEST(VerdictWords, ReachTheValidatorsJudgeErrorWhole) {
   std::filesystem::remove(std::filesystem::path(directory.path()) / "feedback" / ".made");
 
   const ProcessRun run = RunProgram(ProgramPath("CHECKER_ICPC_PATH", CHECKER_ICPC_PATH),
-                                     directory.path(), {"in", answer, "feedback"}, "out");
+                                    directory.path(), {"in", answer, "feedback"}, "out");
 
   EXPECT_EQ(run.exit_code, 1);
   std::string error;
   ASSERT_TRUE(directory.Read("feedback/judgeerror.txt", error));
-  EXPECT_EQ(error, NotAReal("x") + " (" + answer + ") (a real number was expected instead of \"x\" (" +
-                       answer + "))\n");
+  EXPECT_EQ(error, NotAReal("x") + " (" + answer +
+                       ") (a real number was expected instead of \"x\" (" + answer + "))\n");
 }
 
 }  // namespace

@@ -213,6 +213,10 @@ void EndWithUsageFailure(std::string_view programPath, const ShortString& remark
   EndWithFailure(Verdict{rcFail, Reason::kUsage, std::nullopt, programPath}, &remark);
 }
 
+LongString ClassicResultLines(const Verdict& verdict) {
+  return ResultFileContents(ClassicVerdictOf(verdict));
+}
+
 bool IsClassicResult(std::string_view start, std::uint64_t size) {
   constexpr std::size_t kLongestResult = kResultNumber.size + 4 + kResultDescription.size +
                                          kCheckComments.size + 2 * ShortString::kCapacity +

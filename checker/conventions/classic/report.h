@@ -14,6 +14,9 @@
 // file; only the texts that quote it are cut at 255 characters.
 extern LongString ResultFileName;
 
+// The three lines of the result file that a verdict other than a failure is written as.
+LongString ClassicResultLines(const Verdict& verdict);
+
 // Whether a file holds the three lines of a result file, or the start of them (result_file.h).
 bool IsClassicResult(std::string_view start, std::uint64_t size);
 

@@ -29,11 +29,11 @@ LongString FeedbackFile(std::string_view name) {
 
 // A file of the feedback directory, by its name there, written as WriteOwnFiles writes the run's
 // own files; false where it cannot be.
-bool WriteFeedback(std::string_view name, const std::string& text) {
+bool WriteFeedback(std::string_view name, std::string_view text) {
   return !feedbackDirectory.empty() && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
 }
 
-[[noreturn]] void EndWithJudgeError(const std::string& message) {
+[[noreturn]] void EndWithJudgeError(std::string_view message) {
   if (!WriteFeedback("judgeerror.txt", message)) WriteStandardError(message);
   EndProcess(kJudgeErrorExitCode);
 }

@@ -75,15 +75,15 @@ Outcome OutcomeOf(ResultCode code) {
   }
 }
 
-std::string ResultFileText(const Outcome& outcome, const std::string& message) {
-  return appes ? ResultXml(outcome, message) : message;
+LongString ResultFileText(const Outcome& outcome, std::string_view message) {
+  return appes ? ResultXml(outcome, message) : LongString(message);
 }
 
 // Standard error is shown to contestants by some judges: it gets the contestant's words, never
 // the jury's data.
 [[noreturn]] void End(const Outcome& outcome, const Verdict& verdict) {
   WriteEjudgeScore(outcome);
-  WriteStandardError(std::string(outcome.word) + " " + ContestantLine(verdict) + "\n");
+  WriteStandardError(LongString(outcome.word) + " " + ContestantLine(verdict) + "\n");
   EndProcess(outcome.exitCode);
 }
 

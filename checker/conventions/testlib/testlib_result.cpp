@@ -1,13 +1,12 @@
 #include "conventions/testlib/testlib_result.h"
 
-#include <array>
-
 #include <algorithm>
+#include <array>
 #include <cstddef>
-#include <vector>
+#include <initializer_list>
 
-#include "short_string.h"
-#include "text_in_utf8.h"
+#include "cp866.h"
+#include "reasons.h"
 #include "texts.h"
 #include "utf8.h"
 
@@ -17,6 +16,10 @@ constexpr std::string_view kXmlHead =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome = \"";
 constexpr std::string_view kXmlAfterOutcome = "\">";
 constexpr std::string_view kXmlEnd = "</result>";
+// The characters that XML escapes, each with its entity; all but the ampersand, which leads an
+// entity, are markup that no escaped text holds.
+constexpr std::string_view kEscaped = "&<>\"'";
+constexpr std::string_view kMarkup = kEscaped.substr(1);
 constexpr std::array<std::string_view, 5> kEntities{"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
 
 // Far above the longest message: a comment of at most 255 bytes, each written as a few bytes of
@@ -40,23 +43,29 @@ bool IsBeginningOf(std::string_view text, std::string_view whole) {
   return text.size() <= whole.size() && BeginsWith(whole, text);
 }
 
-// The texts that every message begins with: the meaning of a verdict without a comment, or one of
-// the fixed texts that a comment begins with, in UTF-8 as the message has it.
-const std::vector<std::string>& MessageStarts() {
-  static const std::vector<std::string> starts = [] {
-    std::vector<std::string> texts = {"accepted", "wrong answer", "wrong output format",
-                                      "failure of the check"};
-    const std::array<std::string_view, 12> comments = {
-        texts::kExtraOutput,       texts::kMissingFile,     texts::kOpenError,
-        texts::kReadAfterEnd,      texts::kReadError,       texts::kLineTooLong,
-        texts::kUnexpectedEnd,     texts::kInsteadOf,       texts::kInvalidCode,
-        texts::kCannotWriteResult, texts::kErrorInDistance, texts::kErrorInTime};
-    for (const std::string_view comment : comments) {
-      texts.emplace_back(TextInUtf8(ShortString(comment)).View());
-    }
-    return texts;
-  }();
-  return starts;
+// The same for a start in code page 866, which the message has in UTF-8, as a code page 866
+// screen shows each byte.
+bool AgreesWithCp866Start(std::string_view text, std::string_view start) {
+  for (const char byte : start) {
+    const std::string_view glyph = cp866::ScreenUtf8(static_cast<std::uint8_t>(byte));
+    if (!AgreesWithStart(text, glyph)) return false;
+    if (text.size() <= glyph.size()) return true;
+    text.remove_prefix(glyph.size());
+  }
+  return true;
+}
+
+// Whether the text agrees with one of the texts that every message begins with: the meaning of a
+// verdict without a comment, or the fixed text that a reason's comment begins with.
+bool BeginsAsAMessage(std::string_view text) {
+  const auto meaning = [text](const texts::VerdictText& verdict) {
+    return AgreesWithStart(text, verdict.meaning);
+  };
+  const auto comment = [text](const reasons::ReasonWords& reason) {
+    return !reason.text.lead.empty() && AgreesWithCp866Start(text, reason.text.lead);
+  };
+  return std::any_of(texts::kVerdictTexts.begin(), texts::kVerdictTexts.end(), meaning) ||
+         std::any_of(reasons::kTable.begin(), reasons::kTable.end(), comment);
 }
 
 // One line of UTF-8 with no control character, as far as the text goes: the checker's texts show
@@ -74,16 +83,13 @@ bool IsOneLineOfUtf8(std::string_view text) {
 }
 
 bool IsPlainMessage(std::string_view text) {
-  const std::vector<std::string>& starts = MessageStarts();
-  return IsOneLineOfUtf8(text) &&
-         std::any_of(starts.begin(), starts.end(),
-                     [text](const std::string& start) { return AgreesWithStart(text, start); });
+  return IsOneLineOfUtf8(text) && BeginsAsAMessage(text);
 }
 
 // The message as XML escapes it: no markup characters, and an ampersand only as an entity's
 // start.
 bool IsEscapedMessage(std::string_view text) {
-  if (text.find_first_of("<>\"'") != std::string_view::npos) return false;
+  if (text.find_first_of(kMarkup) != std::string_view::npos) return false;
   for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
     const std::string_view entity = text.substr(at);
     if (std::none_of(kEntities.begin(), kEntities.end(),
@@ -97,14 +103,14 @@ bool IsEscapedMessage(std::string_view text) {
 // The XML of an outcome as far as the text goes: the head and the outcome, the escaped message,
 // then the element's end, all of it or the beginning of it; nothing after the end.
 bool IsXmlOfOutcome(std::string_view text, const Outcome& outcome) {
-  const std::string opening =
-      std::string(kXmlHead) + std::string(outcome.xml) + std::string(kXmlAfterOutcome);
-  if (!AgreesWithStart(text, opening)) return false;
-  if (text.size() <= opening.size()) return true;
-  const std::string_view rest = text.substr(opening.size());
-  const std::size_t end = rest.find('<');
-  if (!IsEscapedMessage(rest.substr(0, end))) return false;
-  return end == std::string_view::npos || IsBeginningOf(rest.substr(end), kXmlEnd);
+  for (const std::string_view part : {kXmlHead, outcome.xml, kXmlAfterOutcome}) {
+    if (!AgreesWithStart(text, part)) return false;
+    if (text.size() <= part.size()) return true;
+    text.remove_prefix(part.size());
+  }
+  const std::size_t end = text.find('<');
+  if (!IsEscapedMessage(text.substr(0, end))) return false;
+  return end == std::string_view::npos || IsBeginningOf(text.substr(end), kXmlEnd);
 }
 
 bool IsXml(std::string_view text) {
@@ -114,31 +120,17 @@ bool IsXml(std::string_view text) {
 
 }  // namespace
 
-std::string ResultXml(const Outcome& outcome, std::string_view message) {
-  std::string xml =
-      std::string(kXmlHead) + std::string(outcome.xml) + std::string(kXmlAfterOutcome);
+LongString ResultXml(const Outcome& outcome, std::string_view message) {
+  LongString xml = LongString(kXmlHead) + outcome.xml + kXmlAfterOutcome;
   for (const char c : message) {
-    switch (c) {
-      case '&':
-        xml += "&amp;";
-        break;
-      case '<':
-        xml += "&lt;";
-        break;
-      case '>':
-        xml += "&gt;";
-        break;
-      case '"':
-        xml += "&quot;";
-        break;
-      case '\'':
-        xml += "&apos;";
-        break;
-      default:
-        xml += c;
+    const std::size_t escaped = kEscaped.find(c);
+    if (escaped == std::string_view::npos) {
+      xml += c;
+    } else {
+      xml += kEntities[escaped];
     }
   }
-  return xml + std::string(kXmlEnd);
+  return xml + kXmlEnd;
 }
 
 bool IsTestlibResult(std::string_view start, std::uint64_t size) {

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "long_string.h"
+#include "verdict.h"  // the reasons first, some of whose names the outcomes below share
 
 // How testlib's judges read each verdict.
 struct Outcome {
@@ -23,7 +25,7 @@ inline constexpr std::array<Outcome, 4> kOutcomes{kAccepted, kWrongAnswer, kPres
                                                   kFailure};
 
 // The -appes form of the verdict: the message escaped in an XML element.
-std::string ResultXml(const Outcome& outcome, std::string_view message);
+LongString ResultXml(const Outcome& outcome, std::string_view message);
 
 // Whether a result file holds what checker-testlib writes there, or the start of it that an
 // interrupted run left: start is its first bytes, size its whole size. The XML form is told

@@ -920,10 +920,10 @@ void KeepRunningPastFileSizeLimits();
 
 // A file name as the texts quote it, in UTF-8: as the system's names read, but for the characters
 // that no text may show as themselves (platform/file_names.h).
-std::string NameInUtf8(std::string_view name);
+LongString NameInUtf8(std::string_view name);
 
 // The verdict text with its meaning: "WA Неверный ответ (wrong answer)".
-std::string VerdictTextWithMeaning(const Verdict& verdict);
+LongString VerdictTextWithMeaning(const Verdict& verdict);
 
 // How the texts write a NUL byte of a word, which a code page 866 screen shows as a blank and a
 // reader would take for one: as \x00, or as the character U+0000 itself for a convention whose
@@ -932,15 +932,15 @@ enum class NulByte : bool { kWrittenOut, kKept };
 
 // The comment with its meaning: "Отсутствует файл out (file out is missing)"; the caller's own
 // comment as it is, and nothing for an acceptance.
-std::string CommentWithMeaning(const Verdict& verdict, NulByte nul = NulByte::kWrittenOut);
+LongString CommentWithMeaning(const Verdict& verdict, NulByte nul = NulByte::kWrittenOut);
 
 // The verdict on lines of their own, each ended by a line feed: the verdict text, the comment
 // where there is one, and for a wrong answer the values behind it.
-std::string VerdictLines(const Verdict& verdict, NulByte nul = NulByte::kWrittenOut);
+LongString VerdictLines(const Verdict& verdict, NulByte nul = NulByte::kWrittenOut);
 
 // The same on one line, without the verdict text: the comment, or the meaning of the verdict
 // text where there is no comment, and the values behind a wrong answer.
-std::string VerdictLine(const Verdict& verdict);
+LongString VerdictLine(const Verdict& verdict);
 
 // What a contestant may be shown of the verdict: the same words, but never a value or word of the
 // answer, a file name, the values behind a wrong answer or the reason of a failure of the check,
@@ -948,10 +948,10 @@ std::string VerdictLine(const Verdict& verdict);
 // comment (a usage text) stays as it is.
 //
 // On lines of their own, each ended by a line feed: the verdict text and the comment.
-std::string ContestantLines(const Verdict& verdict);
+LongString ContestantLines(const Verdict& verdict);
 
 // On one line, without the verdict text: the comment, or the meaning of the verdict text.
-std::string ContestantLine(const Verdict& verdict);
+LongString ContestantLine(const Verdict& verdict);
 
 // -------------------------------------------------------------------------------------------------
 // checker/cp866.h
@@ -1120,130 +1120,224 @@ inline LongString ScreenUtf8Text(std::string_view text) {
 }  // namespace cp866
 
 // -------------------------------------------------------------------------------------------------
-// checker/texts.h
+// checker/reasons.h
 
-// The checker's fixed texts, in code page 866, each defined once for every unit that writes or
-// reads it. A text that a name or a word follows ends in its blank.
+// The words of every reason a run ends with, in one table: the checker's fixed text in code page
+// 866, its English meaning, and what the text holds of the verdict's file and word. Every
+// convention writes a reason's comment from here (comment_form.h), and checker-testlib knows its
+// own messages by the texts they begin with.
 
-namespace texts {
+namespace reasons {
 
-// Verdict texts and the comment of a downgraded acceptance.
-inline constexpr auto kAccepted = cp866::Encode("ok");
-inline constexpr auto kPresentationError = cp866::Encode("PE Неверный формат вывода");
-inline constexpr auto kWrongAnswer = cp866::Encode("WA Неверный ответ");
-inline constexpr auto kFailure = cp866::Encode("ОШИБКА");
-inline constexpr auto kPartialStart = cp866::Encode("PC");
-inline constexpr auto kPartialEnd = cp866::Encode(" Частично верный ответ");
+// What a text holds between its lead and its tail.
+enum class Insert : std::uint8_t {
+  kNothing,
+  kFileName,    // the name of the verdict's file, as given
+  kQuotedWord,  // the word read, in double quotes
+};
+
+// Whether the name of a file that is not the contestant's output follows the text in
+// parentheses, as it does after every problem met in reading the input or the answer file.
+enum class JuryFileName : bool { kLeftOut, kInParentheses };
+
+// A text in two parts, with the reason's insert between them; a part that a name or a word
+// follows ends in its blank.
+struct TextParts {
+  std::string_view lead;
+  std::string_view tail = {};
+};
+
+struct ReasonWords {
+  Reason reason;
+  TextParts text;     // in code page 866
+  TextParts meaning;  // in English
+  Insert insert = Insert::kNothing;
+  JuryFileName juryFileName = JuryFileName::kLeftOut;
+  // The meaning for a reader who is shown no file names, where the meaning names one and the
+  // reason may reach such a reader; empty where the meaning serves every reader.
+  std::string_view meaningWithoutName = {};
+};
+
 inline constexpr auto kExtraOutput = cp866::Encode("Лишняя информация в выходном файле");
-
-// Failures and presentation errors met while the files are read.
 inline constexpr auto kMissingFile = cp866::Encode("Отсутствует файл ");
 inline constexpr auto kOpenError = cp866::Encode("Ошибка открытия файла ");
-inline constexpr auto kReadAfterEnd = cp866::Encode("Чтение после конца файла");
-inline constexpr auto kReadError = cp866::Encode("Ошибка чтения файла");
-inline constexpr auto kLineTooLong = cp866::Encode("Слишком длинная строка во входном файле");
 inline constexpr auto kUnexpectedEnd =
     cp866::Encode("Неожиданный конец файла, ожидалось вещественное число");
-// "Вместо ", the word in double quotes, then " ожидалось вещественное число".
 inline constexpr auto kInsteadOf = cp866::Encode("Вместо ");
 inline constexpr auto kRealExpected = cp866::Encode(" ожидалось вещественное число");
-
-// Failures of the verdict itself and of the command line.
-inline constexpr auto kInvalidCode = cp866::Encode("Неверный код результата проверки");
+inline constexpr auto kLineTooLong = cp866::Encode("Слишком длинная строка во входном файле");
+inline constexpr auto kReadError = cp866::Encode("Ошибка чтения файла");
+inline constexpr auto kReadAfterEnd = cp866::Encode("Чтение после конца файла");
 inline constexpr auto kCannotWriteResult =
     cp866::Encode("Невозможно создать файл с результатом проверки ");
-inline constexpr auto kUsageHeading =
-    cp866::Encode("Тестирующая программа должна вызываться со следующими параметрами:");
+inline constexpr auto kInvalidCode = cp866::Encode("Неверный код результата проверки");
 
-// The comments of a wrong answer.
-inline constexpr std::string_view kErrorInDistance = "Error in distance";
-inline constexpr std::string_view kErrorInTime = "Error in time";
+// In the order of Reason. The acceptance has no comment; the usage failure and a comment of the
+// caller's own have texts that the convention or the caller gives.
+inline constexpr std::array<ReasonWords, 15> kTable{{
+    {Reason::kAccepted, {}, {}},
+    {Reason::kWrongDistance,
+     {"Error in distance"},
+     {"the distance is off by more than the tolerance"}},
+    {Reason::kWrongTime, {"Error in time"}, {"the time is off by more than the tolerance"}},
+    {Reason::kExtraOutput, {kExtraOutput}, {"extra information in the output file"}},
+    {Reason::kMissingFile,
+     {kMissingFile},
+     {"file ", " is missing"},
+     Insert::kFileName,
+     JuryFileName::kLeftOut,
+     "the output file is missing"},
+    {Reason::kOpenError, {kOpenError}, {"error opening file "}, Insert::kFileName},
+    {Reason::kUnexpectedEnd,
+     {kUnexpectedEnd},
+     {"unexpected end of file, a real number was expected"},
+     Insert::kNothing,
+     JuryFileName::kInParentheses},
+    {Reason::kNotAReal,
+     {kInsteadOf, kRealExpected},
+     {"a real number was expected instead of "},
+     Insert::kQuotedWord,
+     JuryFileName::kInParentheses},
+    {Reason::kWordTooLong,
+     {kLineTooLong},
+     {"line too long in the input file"},
+     Insert::kNothing,
+     JuryFileName::kInParentheses},
+    {Reason::kReadError,
+     {kReadError},
+     {"error reading the file"},
+     Insert::kNothing,
+     JuryFileName::kInParentheses},
+    {Reason::kReadAfterEnd,
+     {kReadAfterEnd},
+     {"reading past the end of the file"},
+     Insert::kNothing,
+     JuryFileName::kInParentheses},
+    {Reason::kCannotWriteResult,
+     {kCannotWriteResult},
+     {"cannot create the result file "},
+     Insert::kFileName},
+    {Reason::kInvalidCode, {kInvalidCode}, {"invalid check result code"}},
+    {Reason::kUsage, {}, {}},
+    {Reason::kGivenComment, {}, {}},
+}};
 
-}  // namespace texts
+// Every row stands at its reason's place, so that a reason finds its words by its value.
+constexpr bool EveryRowAtItsPlace() {
+  for (std::size_t i = 0; i < kTable.size(); ++i) {
+    if (static_cast<std::size_t>(kTable[i].reason) != i) return false;
+  }
+  return true;
+}
+static_assert(EveryRowAtItsPlace(), "the rows of reasons::kTable follow the order of Reason");
+static_assert(kTable.size() == static_cast<std::size_t>(Reason::kGivenComment) + 1,
+              "every Reason has its row in reasons::kTable");
+
+constexpr const ReasonWords& WordsOf(Reason reason) {
+  return kTable[static_cast<std::size_t>(reason)];
+}
+
+}  // namespace reasons
 
 // -------------------------------------------------------------------------------------------------
 // checker/comment_form.h
 
-// How a verdict's comment is made of its reason's fixed text and what the verdict is about: the
-// one form that every convention writes, each in its own encoding and length.
+// How a verdict's comment and its English meaning are made of the reason's words (reasons.h) and
+// what the verdict is about: the one form that every convention writes, each in its own encoding
+// and length.
 
-// Whether the comment quotes the name of a file that is not the contestant's output in
-// parentheses after its text, as every problem met in reading the input or the answer file does.
+// Whether the text quotes the name of a file that is not the contestant's output in parentheses
+// after it.
 inline bool NamesJuryFileInParentheses(const Verdict& verdict) {
   if (!verdict.file || verdict.file->role == FileRole::kOutput) return false;
-  switch (verdict.reason) {
-    case Reason::kUnexpectedEnd:
-    case Reason::kNotAReal:
-    case Reason::kWordTooLong:
-    case Reason::kReadError:
-    case Reason::kReadAfterEnd:
-      return true;
-    default:
-      return false;
-  }
+  return reasons::WordsOf(verdict.reason).juryFileName == reasons::JuryFileName::kInParentheses;
 }
 
-// Writes the comment of every reason but kUsage and kGivenComment, whose texts the convention has
-// of its own. out takes the pieces in order: Fixed (a fixed text in code page 866), Name (a file
-// name as given) and Word (a word's bytes as read).
+// Writes the parts of one of the reason's texts with what the verdict puts in and after them. out
+// takes the pieces in order: Fixed (a fixed text), Name (a file name as given) and Word (a word's
+// bytes as read).
 template <typename Out>
-void WriteComment(const Verdict& verdict, Out& out) {
+void WriteReasonText(const Verdict& verdict, const reasons::TextParts& parts, Out& out) {
   const std::string_view name = verdict.file ? verdict.file->name : std::string_view();
-  switch (verdict.reason) {
-    case Reason::kAccepted:
-    case Reason::kUsage:
-    case Reason::kGivenComment:
+  out.Fixed(parts.lead);
+  switch (reasons::WordsOf(verdict.reason).insert) {
+    case reasons::Insert::kNothing:
       break;
-    case Reason::kWrongDistance:
-      out.Fixed(texts::kErrorInDistance);
-      break;
-    case Reason::kWrongTime:
-      out.Fixed(texts::kErrorInTime);
-      break;
-    case Reason::kExtraOutput:
-      out.Fixed(texts::kExtraOutput);
-      break;
-    case Reason::kMissingFile:
-      out.Fixed(texts::kMissingFile);
+    case reasons::Insert::kFileName:
       out.Name(name);
       break;
-    case Reason::kOpenError:
-      out.Fixed(texts::kOpenError);
-      out.Name(name);
-      break;
-    case Reason::kCannotWriteResult:
-      out.Fixed(texts::kCannotWriteResult);
-      out.Name(name);
-      break;
-    case Reason::kUnexpectedEnd:
-      out.Fixed(texts::kUnexpectedEnd);
-      break;
-    case Reason::kNotAReal:
-      out.Fixed(texts::kInsteadOf);
+    case reasons::Insert::kQuotedWord:
       out.Fixed("\"");
       out.Word(verdict.text);
       out.Fixed("\"");
-      out.Fixed(texts::kRealExpected);
-      break;
-    case Reason::kWordTooLong:
-      out.Fixed(texts::kLineTooLong);
-      break;
-    case Reason::kReadError:
-      out.Fixed(texts::kReadError);
-      break;
-    case Reason::kReadAfterEnd:
-      out.Fixed(texts::kReadAfterEnd);
-      break;
-    case Reason::kInvalidCode:
-      out.Fixed(texts::kInvalidCode);
       break;
   }
+  out.Fixed(parts.tail);
   if (NamesJuryFileInParentheses(verdict)) {
     out.Fixed(" (");
     out.Name(name);
     out.Fixed(")");
   }
 }
+
+// Writes the comment, in code page 866: nothing for the reasons whose texts are not the checker's
+// own (kUsage, kGivenComment) and for an acceptance.
+template <typename Out>
+void WriteComment(const Verdict& verdict, Out& out) {
+  WriteReasonText(verdict, reasons::WordsOf(verdict.reason).text, out);
+}
+
+// Writes the comment's English meaning, in the same form.
+template <typename Out>
+void WriteMeaning(const Verdict& verdict, Out& out) {
+  WriteReasonText(verdict, reasons::WordsOf(verdict.reason).meaning, out);
+}
+
+// -------------------------------------------------------------------------------------------------
+// checker/texts.h
+
+// The checker's fixed texts of the verdicts, in code page 866, each defined once for every unit
+// that writes or reads it, with the English meanings of those that the judges show people. The
+// texts of the reasons are in reasons.h.
+
+namespace texts {
+
+inline constexpr auto kAccepted = cp866::Encode("ok");
+inline constexpr auto kPresentationError = cp866::Encode("PE Неверный формат вывода");
+inline constexpr auto kWrongAnswer = cp866::Encode("WA Неверный ответ");
+inline constexpr auto kFailure = cp866::Encode("ОШИБКА");
+// A partial verdict's text: the start, the number where it is not 0, then the end.
+inline constexpr auto kPartialStart = cp866::Encode("PC");
+inline constexpr auto kPartialEnd = cp866::Encode(" Частично верный ответ");
+
+// The first line of the usage failure of the checker's own convention.
+inline constexpr auto kUsageHeading =
+    cp866::Encode("Тестирующая программа должна вызываться со следующими параметрами:");
+
+// A verdict's text with its meaning.
+struct VerdictText {
+  ResultCode code;
+  std::string_view text;  // in code page 866
+  std::string_view meaning;
+};
+
+// Every verdict's but a partial one's, which no checker here gives and which has no meaning.
+inline constexpr std::array<VerdictText, 4> kVerdictTexts{{
+    {rcOk, kAccepted, "accepted"},
+    {rcWrongAnswer, kWrongAnswer, "wrong answer"},
+    {rcPresentationError, kPresentationError, "wrong output format"},
+    {rcFail, kFailure, "failure of the check"},
+}};
+
+// The text of the verdict with the code, or nullptr for a partial verdict.
+constexpr const VerdictText* VerdictTextOf(ResultCode code) {
+  for (const VerdictText& verdict : kVerdictTexts) {
+    if (verdict.code == code) return &verdict;
+  }
+  return nullptr;
+}
+
+}  // namespace texts
 
 // -------------------------------------------------------------------------------------------------
 // checker/text_in_utf8.h
@@ -2656,16 +2750,16 @@ int RunChecker(const Convention& convention, int argc, char** argv) {
 
 namespace {
 
-std::string Utf8Screen(std::string_view cp866Text) {
-  return std::string(cp866::ScreenUtf8Text(cp866Text).View());
+LongString Utf8Screen(std::string_view cp866Text) {
+  return cp866::ScreenUtf8Text(cp866Text);
 }
 
 // A word's bytes as a code page 866 screen shows them, but for a NUL, which it shows as a blank.
-std::string WordInUtf8(std::string_view word, NulByte nul) {
-  std::string text;
+LongString WordInUtf8(std::string_view word, NulByte nul) {
+  LongString text;
   for (std::size_t at; (at = word.find('\0')) != std::string_view::npos;) {
     text += Utf8Screen(word.substr(0, at));
-    text += nul == NulByte::kKept ? std::string(1, '\0') : std::string("\\x00");
+    text += nul == NulByte::kKept ? std::string_view("\0", 1) : std::string_view("\\x00");
     word.remove_prefix(at + 1);
   }
   return text + Utf8Screen(word);
@@ -2674,12 +2768,12 @@ std::string WordInUtf8(std::string_view word, NulByte nul) {
 // Who reads a text: the jury is shown the names of files, a contestant none.
 enum class Reader : bool { kJury, kContestant };
 
-// The comment's pieces in UTF-8: the fixed texts and the words as a code page 866 screen shows
-// them, the names as the system's names read.
+// The pieces of a comment or its meaning in UTF-8: the fixed texts and the words as a code page
+// 866 screen shows them, the names as the system's names read.
 struct Utf8Comment {
   NulByte nul;
   Reader reader;
-  std::string text;
+  LongString text;
 
   void Fixed(std::string_view fixed) { text += Utf8Screen(fixed); }
   void Name(std::string_view name) {
@@ -2688,8 +2782,8 @@ struct Utf8Comment {
   void Word(std::string_view word) { text += WordInUtf8(word, nul); }
 };
 
-std::string OnOneLine(std::string_view text) {
-  std::string line;
+LongString OnOneLine(std::string_view text) {
+  LongString line;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
     line += text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
@@ -2697,52 +2791,34 @@ std::string OnOneLine(std::string_view text) {
   return line;
 }
 
+// Empty for a partial verdict, which no checker here gives.
 std::string_view VerdictTextMeaning(ResultCode code) {
-  switch (code) {
-    case rcOk:
-      return "accepted";
-    case rcWrongAnswer:
-      return "wrong answer";
-    case rcPresentationError:
-      return "wrong output format";
-    case rcFail:
-      return "failure of the check";
-    default:
-      return {};  // a partial verdict, which no checker here gives
-  }
+  const texts::VerdictText* verdict = texts::VerdictTextOf(code);
+  return verdict != nullptr ? verdict->meaning : std::string_view();
 }
 
-std::string VerdictTextInUtf8(ResultCode code) {
-  switch (code) {
-    case rcOk:
-      return Utf8Screen(texts::kAccepted);
-    case rcWrongAnswer:
-      return Utf8Screen(texts::kWrongAnswer);
-    case rcPresentationError:
-      return Utf8Screen(texts::kPresentationError);
-    case rcFail:
-      return Utf8Screen(texts::kFailure);
-    default: {
-      std::string text = Utf8Screen(texts::kPartialStart);
-      if (code != rcPartialBase) text += std::string(DecimalText(code - rcPartialBase).View());
-      return text + Utf8Screen(texts::kPartialEnd);
-    }
+LongString VerdictTextInUtf8(ResultCode code) {
+  if (const texts::VerdictText* verdict = texts::VerdictTextOf(code)) {
+    return Utf8Screen(verdict->text);
   }
+  LongString text = Utf8Screen(texts::kPartialStart);
+  if (code != rcPartialBase) text += DecimalText(code - rcPartialBase).View();
+  return text + Utf8Screen(texts::kPartialEnd);
 }
 
 // The file as a person calls it: "the answer file ans". The contestant's output without a name
 // is the one on standard input (the validator's); any other file without one was named so.
-std::string FileCalled(const FileSubject& file) {
+LongString FileCalled(const FileSubject& file) {
   static constexpr std::string_view kRoles[] = {"input", "output", "answer", "result"};
-  const std::string role(kRoles[static_cast<std::size_t>(file.role)]);
-  if (!file.name.empty()) return "the " + role + " file " + NameInUtf8(file.name);
-  if (file.role == FileRole::kOutput) return "the " + role + " on standard input";
-  return "the " + role + " file whose name is empty";
+  const LongString role = LongString("the ") + kRoles[static_cast<std::size_t>(file.role)];
+  if (!file.name.empty()) return role + " file " + NameInUtf8(file.name);
+  if (file.role == FileRole::kOutput) return role + " on standard input";
+  return role + " file whose name is empty";
 }
 
 // Where the checker's own text misleads, the meaning says what it was: a file that is missing or
 // cannot be opened rather than an end met in it, a file that cannot be read and what it is.
-std::string MendedMeaning(const Verdict& verdict) {
+LongString MendedMeaning(const Verdict& verdict) {
   if (!verdict.file) return {};
   const FileSubject& file = *verdict.file;
   const bool endMet =
@@ -2751,131 +2827,103 @@ std::string MendedMeaning(const Verdict& verdict) {
   if (endMet && file.state == FileState::kUnopenable) return FileCalled(file) + " cannot be opened";
   if (verdict.reason != Reason::kReadError) return {};
   const bool directory = file.state == FileState::kDirectory;
-  return "error reading " + FileCalled(file) + (directory ? ", which is a directory" : "");
+  return LongString("error reading ") + FileCalled(file) +
+         (directory ? ", which is a directory" : "");
 }
 
-std::string CommentMeaning(const Verdict& verdict, NulByte nul, Reader reader) {
-  if (std::string mended = MendedMeaning(verdict); !mended.empty()) return mended;
-  const std::string name = verdict.file ? NameInUtf8(verdict.file->name) : std::string();
-  std::string meaning;
-  switch (verdict.reason) {
-    case Reason::kAccepted:
-    case Reason::kUsage:
-    case Reason::kGivenComment:
-      return {};
-    case Reason::kWrongDistance:
-      return "the distance is off by more than the tolerance";
-    case Reason::kWrongTime:
-      return "the time is off by more than the tolerance";
-    case Reason::kExtraOutput:
-      return "extra information in the output file";
-    case Reason::kMissingFile:
-      return reader == Reader::kJury ? "file " + name + " is missing"
-                                     : "the output file is missing";
-    case Reason::kOpenError:
-      return "error opening file " + name;
-    case Reason::kCannotWriteResult:
-      return "cannot create the result file " + name;
-    case Reason::kInvalidCode:
-      return "invalid check result code";
-    case Reason::kUnexpectedEnd:
-      meaning = "unexpected end of file, a real number was expected";
-      break;
-    case Reason::kNotAReal:
-      meaning = "a real number was expected instead of \"" + WordInUtf8(verdict.text, nul) + "\"";
-      break;
-    case Reason::kWordTooLong:
-      meaning = "line too long in the input file";
-      break;
-    case Reason::kReadError:
-      meaning = "error reading the file";
-      break;
-    case Reason::kReadAfterEnd:
-      meaning = "reading past the end of the file";
-      break;
-  }
-  if (NamesJuryFileInParentheses(verdict)) meaning += " (" + name + ")";
-  return meaning;
+LongString CommentMeaning(const Verdict& verdict, NulByte nul, Reader reader) {
+  if (LongString mended = MendedMeaning(verdict); !mended.IsEmpty()) return mended;
+  const std::string_view withoutName = reasons::WordsOf(verdict.reason).meaningWithoutName;
+  if (reader == Reader::kContestant && !withoutName.empty()) return withoutName;
+  Utf8Comment meaning{nul, reader, {}};
+  WriteMeaning(verdict, meaning);
+  return meaning.text;
 }
 
 // A reading as written and as the 80-bit value it was read as.
-std::string ReadingText(std::string_view quantity, std::string_view role, const RealWord& reading) {
-  return std::string(quantity) + " " + std::string(role) + ": " + Utf8Screen(reading.word) +
-         " (80-bit value " + ToDecimalText(reading.value) + ")";
+LongString ReadingText(std::string_view quantity, std::string_view role, const RealWord& reading) {
+  return LongString(quantity) + " " + role + ": " + Utf8Screen(reading.word) + " (80-bit value " +
+         ToDecimalText(reading.value) + ")";
 }
 
-std::string DiscrepancyText(const Discrepancy& discrepancy, std::string_view separator) {
+LongString DiscrepancyText(const Discrepancy& discrepancy, std::string_view separator) {
   const std::string_view quantity =
       discrepancy.quantity == Quantity::kDistance ? "distance" : "time";
   const bool above = discrepancy.difference > Tolerance;
-  return ReadingText(quantity, "expected", discrepancy.expected) + std::string(separator) +
-         ReadingText(quantity, "found", discrepancy.found) + std::string(separator) +
+  return ReadingText(quantity, "expected", discrepancy.expected) + separator +
+         ReadingText(quantity, "found", discrepancy.found) + separator +
          "difference: " + ToDecimalText(discrepancy.difference) +
          (above ? ", more than" : ", not more than") + " the tolerance " + ToDecimalText(Tolerance);
 }
 
+// The blanks at the end of a text, which a contestant's comment loses with the name after them.
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 // The comment with its meaning, for its reader: without names, a contestant's loses the blank
 // that led to one.
-std::string CommentFor(const Verdict& verdict, NulByte nul, Reader reader) {
+LongString CommentFor(const Verdict& verdict, NulByte nul, Reader reader) {
   if (verdict.reason == Reason::kGivenComment) return OnOneLine(verdict.text);
   Utf8Comment comment{nul, reader, {}};
   WriteComment(verdict, comment);
-  if (reader == Reader::kContestant) {
-    while (!comment.text.empty() && comment.text.back() == ' ') comment.text.pop_back();
-  }
-  const std::string meaning = CommentMeaning(verdict, nul, reader);
-  if (meaning.empty()) return comment.text;
-  return comment.text + " (" + meaning + ")";
+  const LongString text(reader == Reader::kContestant ? WithoutTrailingBlanks(comment.text)
+                                                      : comment.text.View());
+  const LongString meaning = CommentMeaning(verdict, nul, reader);
+  if (meaning.IsEmpty()) return text;
+  return text + " (" + meaning + ")";
 }
 
 // What a contestant is told of the comment: nothing of a failure of the check but a usage text.
-std::string ContestantComment(const Verdict& verdict) {
+LongString ContestantComment(const Verdict& verdict) {
   if (verdict.code == rcFail && verdict.reason != Reason::kGivenComment) return {};
   return CommentFor(verdict, NulByte::kWrittenOut, Reader::kContestant);
 }
 
-std::string LinesOf(const Verdict& verdict, const std::string& comment, const Discrepancy* values) {
-  std::string lines = VerdictTextWithMeaning(verdict) + "\n";
-  if (!comment.empty()) lines += comment + "\n";
+LongString LinesOf(const Verdict& verdict, const LongString& comment, const Discrepancy* values) {
+  LongString lines = VerdictTextWithMeaning(verdict) + "\n";
+  if (!comment.IsEmpty()) lines += comment + "\n";
   if (values != nullptr) lines += DiscrepancyText(*values, "\n") + "\n";
   return lines;
 }
 
-std::string LineOf(const Verdict& verdict, const std::string& comment, const Discrepancy* values) {
-  std::string line = comment.empty() ? std::string(VerdictTextMeaning(verdict.code)) : comment;
-  if (values != nullptr) line += ": " + DiscrepancyText(*values, "; ");
+LongString LineOf(const Verdict& verdict, const LongString& comment, const Discrepancy* values) {
+  LongString line = comment.IsEmpty() ? LongString(VerdictTextMeaning(verdict.code)) : comment;
+  if (values != nullptr) line += LongString(": ") + DiscrepancyText(*values, "; ");
   return line;
 }
 
 }  // namespace
 
-std::string NameInUtf8(std::string_view name) {
-  return std::string(QuotedNameInUtf8(FileNameInCp866(name).bytes.View()).View());
+LongString NameInUtf8(std::string_view name) {
+  return QuotedNameInUtf8(FileNameInCp866(name).bytes.View());
 }
 
-std::string VerdictTextWithMeaning(const Verdict& verdict) {
+LongString VerdictTextWithMeaning(const Verdict& verdict) {
   const std::string_view meaning = VerdictTextMeaning(verdict.code);
-  const std::string text = VerdictTextInUtf8(verdict.code);
-  return meaning.empty() ? text : text + " (" + std::string(meaning) + ")";
+  LongString text = VerdictTextInUtf8(verdict.code);
+  if (meaning.empty()) return text;
+  return text + " (" + meaning + ")";
 }
 
-std::string CommentWithMeaning(const Verdict& verdict, NulByte nul) {
+LongString CommentWithMeaning(const Verdict& verdict, NulByte nul) {
   return CommentFor(verdict, nul, Reader::kJury);
 }
 
-std::string VerdictLines(const Verdict& verdict, NulByte nul) {
+LongString VerdictLines(const Verdict& verdict, NulByte nul) {
   return LinesOf(verdict, CommentWithMeaning(verdict, nul), verdict.discrepancy);
 }
 
-std::string VerdictLine(const Verdict& verdict) {
+LongString VerdictLine(const Verdict& verdict) {
   return LineOf(verdict, CommentWithMeaning(verdict), verdict.discrepancy);
 }
 
-std::string ContestantLines(const Verdict& verdict) {
+LongString ContestantLines(const Verdict& verdict) {
   return LinesOf(verdict, ContestantComment(verdict), nullptr);
 }
 
-std::string ContestantLine(const Verdict& verdict) {
+LongString ContestantLine(const Verdict& verdict) {
   return LineOf(verdict, ContestantComment(verdict), nullptr);
 }
 
@@ -3750,11 +3798,11 @@ LongString FeedbackFile(std::string_view name) {
 
 // A file of the feedback directory, by its name there, written as WriteOwnFiles writes the run's
 // own files; false where it cannot be.
-bool WriteFeedback(std::string_view name, const std::string& text) {
+bool WriteFeedback(std::string_view name, std::string_view text) {
   return !feedbackDirectory.empty() && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
 }
 
-[[noreturn]] void EndWithJudgeError(const std::string& message) {
+[[noreturn]] void EndWithJudgeError(std::string_view message) {
   if (!WriteFeedback("judgeerror.txt", message)) WriteStandardError(message);
   EndProcess(kJudgeErrorExitCode);
 }
