@@ -10,7 +10,7 @@
 //   checker/platform/posix/command_line.cpp checker/platform/posix/console.cpp
 //   checker/platform/posix/environment.cpp checker/platform/posix/file_names.cpp
 //   checker/platform/posix/files.cpp checker/platform/posix/interrupt.cpp
-//   checker/conventions/given_names.cpp checker/conventions/icpc/validator.cpp
+//   checker/conventions/given_names.cpp checker/conventions/icpc/convention.cpp
 //   checker/conventions/icpc/main.cpp checker/scan/x86_64/sse2.cpp checker/scan/x86_64/ssse3.cpp
 //   checker/scan/x86_64/avx2.cpp
 // Do not edit it: change those sources and generate it again. It needs nothing but the C++
@@ -1365,7 +1365,7 @@ NamedFiles LookAtNamedFiles(const std::vector<std::string>& names);
 bool NameTheSameFile(const std::vector<std::string>& names, const NamedFiles& files);
 
 // -------------------------------------------------------------------------------------------------
-// checker/conventions/icpc/validator.h
+// checker/conventions/icpc/convention.h
 
 // The output-validator convention of the problem package format. The judge passes the test's
 // input and the judge's answer by name, a feedback directory, and the contestant's output on
@@ -3686,7 +3686,7 @@ bool NameTheSameFile(const std::vector<std::string>& names, const NamedFiles& fi
 }
 
 // -------------------------------------------------------------------------------------------------
-// checker/conventions/icpc/validator.cpp
+// checker/conventions/icpc/convention.cpp
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "conventions/testlib/testlib_checker.h"
+#include "conventions/testlib/convention.h"
 
 #include <cstddef>
 #include <string>

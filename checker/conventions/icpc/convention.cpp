@@ -1,4 +1,4 @@
-#include "conventions/icpc/validator.h"
+#include "conventions/icpc/convention.h"
 
 #include <cstddef>
 #include <iterator>

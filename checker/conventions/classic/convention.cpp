@@ -1,4 +1,4 @@
-#include "conventions/classic/startup.h"
+#include "conventions/classic/convention.h"
 
 #include "conventions/classic/help.h"
 #include "conventions/classic/parameters.h"

@@ -1,4 +1,4 @@
-#include "conventions/cms/comparator.h"
+#include "conventions/cms/convention.h"
 
 #include <cstdint>
 #include <string_view>
