@@ -15,8 +15,6 @@ constexpr std::string_view kUsage =
     "usage: checker-cms <input> <correct output> <contestant output> [batch|outputonly]";
 constexpr std::string_view kAdminPrefix = "ADMIN_MESSAGE: ";
 
-GivenParameters given;  // the names that the run's views lead into
-
 // The task types that add a parameter: it tells what the checker need not know.
 bool IsTaskTypeParameter(std::string_view parameter) {
   return parameter == "batch" || parameter == "outputonly";
@@ -122,13 +120,17 @@ constexpr std::string_view kHelp =
 
 // The three files by name, in CMS's order: the input, the correct output, the contestant's output.
 CheckedFiles NameComparatorFiles() {
-  given = GivenParametersTaken();
+  const GivenParameters given = GivenParametersTaken();
   const std::vector<std::string>& names = given.names;
   if (given.startsWithOption || names.size() < 3 || names.size() > 4 ||
       (names.size() == 4 && !IsTaskTypeParameter(names[3]))) {
     Finish(rcFail, kUsage);
   }
-  return {names[0], names[2], names[1], false};
+  CheckedFiles files;
+  files.input = LongString(names[0]);
+  files.output = LongString(names[2]);
+  files.answer = LongString(names[1]);
+  return files;
 }
 
 // CMS has no presentation error: it is a wrong answer to the contestant, and the administrators'
@@ -144,14 +146,18 @@ CheckedFiles NameComparatorFiles() {
   EndProcess(0);
 }
 
+constexpr Convention CmsConvention() {
+  Convention convention;
+  convention.help = kHelp;
+  convention.version = "checker-cms " JUDGE_VERSION "\n";
+  convention.writeFailure = "checker-cms: cannot write to standard output\n";
+  convention.failureExitCode = kFailureExitCode;
+  convention.takeArguments = TakeGivenArguments;
+  convention.nameFiles = NameComparatorFiles;
+  convention.report = ReportComparatorVerdict;
+  return convention;
+}
+
 }  // namespace
 
-const Convention kComparatorConvention{"checker-cms",
-                                       kHelp,
-                                       "checker-cms " JUDGE_VERSION "\n",
-                                       "checker-cms: cannot write to standard output\n",
-                                       kFailureExitCode,
-                                       TakeGivenArguments,
-                                       NameComparatorFiles,
-                                       nullptr,
-                                       ReportComparatorVerdict};
+constexpr Convention kCmsConvention = CmsConvention();

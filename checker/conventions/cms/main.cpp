@@ -10,5 +10,5 @@
 #include "conventions/cms/convention.h"
 
 int main(int argc, char** argv) {
-  return RunChecker(kComparatorConvention, argc, argv);
+  return RunChecker(kCmsConvention, argc, argv);
 }

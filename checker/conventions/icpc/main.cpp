@@ -10,5 +10,5 @@
 #include "conventions/icpc/convention.h"
 
 int main(int argc, char** argv) {
-  return RunChecker(kValidatorConvention, argc, argv);
+  return RunChecker(kIcpcConvention, argc, argv);
 }

@@ -17,7 +17,6 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]";
 
-GivenParameters given;      // the names that the run's views lead into
 LongString resultFileName;  // empty: none
 bool appes = false;         // the result file in XML
 bool byEjudge = false;      // ejudge's call: what follows the answer is ejudge's, no result file
@@ -141,14 +140,20 @@ bool IsCallForm(const std::vector<std::string>& names) {
 // whose arguments after the answer are its jury's files, never opened.
 CheckedFiles NameTestlibFiles() {
   byEjudge = RunByEjudge();
-  given = GivenParametersTaken();
+  const GivenParameters given = GivenParametersTaken();
   const std::vector<std::string>& names = given.names;
   if (given.startsWithOption || !IsCallForm(names)) Finish(rcFail, kUsage);
   if (!byEjudge && names.size() >= 4) {
     resultFileName = LongString(names[3]);
     appes = names.size() == 5;
   }
-  return {names[0], names[1], names[2], false, resultFileName, IsTestlibResult};
+  CheckedFiles files;
+  files.input = LongString(names[0]);
+  files.output = LongString(names[1]);
+  files.answer = LongString(names[2]);
+  files.resultFile = resultFileName;
+  files.isOwnResult = IsTestlibResult;
+  return files;
 }
 
 // The result file, which the judges that name one read for the jury, gets the whole message.
@@ -166,14 +171,18 @@ CheckedFiles NameTestlibFiles() {
   End(outcome, verdict);
 }
 
+constexpr Convention TestlibConvention() {
+  Convention convention;
+  convention.help = kHelp;
+  convention.version = "checker-testlib " JUDGE_VERSION "\n";
+  convention.writeFailure = "checker-testlib: cannot write to standard output\n";
+  convention.failureExitCode = kFailure.exitCode;
+  convention.takeArguments = TakeGivenArguments;
+  convention.nameFiles = NameTestlibFiles;
+  convention.report = ReportTestlibVerdict;
+  return convention;
+}
+
 }  // namespace
 
-const Convention kTestlibConvention{"checker-testlib",
-                                    kHelp,
-                                    "checker-testlib " JUDGE_VERSION "\n",
-                                    "checker-testlib: cannot write to standard output\n",
-                                    kFailure.exitCode,
-                                    TakeGivenArguments,
-                                    NameTestlibFiles,
-                                    nullptr,
-                                    ReportTestlibVerdict};
+constexpr Convention kTestlibConvention = TestlibConvention();

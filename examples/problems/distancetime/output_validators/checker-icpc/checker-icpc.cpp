@@ -821,34 +821,43 @@ std::size_t WriteOwnFiles(std::initializer_list<OwnFileText> files);
 // earlier result emptied and the files opened, the comparison, and the verdict reported. Each
 // program's main hands its convention to it.
 
-// The files a run checks, as the convention's start-up names them from its arguments.
+// Whether the checked files must open for writing too (the checker's own convention), or only
+// for reading, as judges that hand a checker read-only files need.
+enum class Probe : bool { kNone, kForWriting };
+
+// Where the contestant's output is read from.
+enum class OutputSource : bool { kNamedFile, kStandardInput };
+
+// The files a run checks, as the convention's start-up names them from its arguments; the names
+// are its own, whole, for the whole run.
 struct CheckedFiles {
-  std::string_view input;
-  std::string_view output;  // by name, unless it comes on standard input
-  std::string_view answer;
-  bool probe;  // each file must open for reading and writing too (the checker's own convention)
+  LongString input;
+  LongString output;  // empty when the output comes on standard input
+  LongString answer;
+  Probe probe = Probe::kNone;
+  OutputSource outputSource = OutputSource::kNamedFile;
   // The result file, emptied of an earlier result before any checked file is opened; none when
   // empty. isOwnResult tells an earlier result of the program's own from other data.
-  std::string_view resultFile = {};
+  LongString resultFile;
   IsOwnResult isOwnResult = nullptr;
-  bool outputOnStandardInput = false;
 };
 
+// A program's convention. Each is made field by field in a constexpr function of its own, so
+// that every field is named where it is set.
 struct Convention {
-  std::string_view name;     // the program's, as its messages give it
   std::string_view help;     // the text of --help
   std::string_view version;  // the text of --version
   // What standard error says when standard output refuses either, and the exit code then.
   std::string_view writeFailure;
-  int failureExitCode;
+  int failureExitCode = 0;
   // Takes the program's arguments; the only one where there is exactly one, else empty.
-  std::string_view (*takeArguments)(int argc, char** argv);
+  std::string_view (*takeArguments)(int argc, char** argv) = nullptr;
   // The files to check, from the arguments taken; or ends the run with the usage failure.
-  CheckedFiles (*nameFiles)();
+  CheckedFiles (*nameFiles)() = nullptr;
   // What is checked once the files are named and before any is opened, where a failure may be
   // reported into a file (none: nothing); it may end the run.
-  void (*checkNamedFiles)();
-  ReportVerdict report;
+  void (*checkNamedFiles)() = nullptr;
+  ReportVerdict report = nullptr;
 };
 
 // Whether a parameter that leads a command line is a mistyped option rather than a file name: it
@@ -1374,7 +1383,7 @@ bool NameTheSameFile(const std::vector<std::string>& names, const NamedFiles& fi
 // these judges report as a judge error, for a failure of the check. Its reasons go into the
 // feedback directory: judgemessage.txt, or judgeerror.txt after a failure, UTF-8 with line feeds.
 
-extern const Convention kValidatorConvention;
+extern const Convention kIcpcConvention;
 
 // -------------------------------------------------------------------------------------------------
 // checker/real/extended_decimal.cpp
@@ -2539,14 +2548,15 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
   NameStream(inputStream, files.input, roleInput);
   NameStream(outputStream, files.output, roleOutput);
   NameStream(answerStream, files.answer, roleAnswer);
-  if (!files.resultFile.empty() &&
-      !EmptyEarlierResultFile(LongString(files.resultFile), files.isOwnResult)) {
+  if (!files.resultFile.IsEmpty() &&
+      !EmptyEarlierResultFile(files.resultFile, files.isOwnResult)) {
     FailResultFile(files.resultFile);
   }
   if (convention.checkNamedFiles != nullptr) convention.checkNamedFiles();
-  const auto open = files.probe ? OpenNamedStream : OpenNamedStreamWithoutProbe;
+  const auto open =
+      files.probe == Probe::kForWriting ? OpenNamedStream : OpenNamedStreamWithoutProbe;
   open(inputStream);
-  if (files.outputOnStandardInput) {
+  if (files.outputSource == OutputSource::kStandardInput) {
     OpenStreamOnStandardInput(outputStream);
   } else {
     open(outputStream);
@@ -2567,7 +2577,8 @@ int RunChecker(const Convention& convention, int argc, char** argv) {
   const std::string_view only = convention.takeArguments(argc, argv);
   if (only == "--help") return AnswerInformationRequest(convention.help, convention);
   if (only == "--version") return AnswerInformationRequest(convention.version, convention);
-  OpenCheckedFiles(convention, convention.nameFiles());
+  const CheckedFiles files = convention.nameFiles();
+  OpenCheckedFiles(convention, files);
   CompareDistanceAndTime();
 }
 
@@ -3697,17 +3708,23 @@ constexpr int kJudgeErrorExitCode = 1;
 constexpr std::string_view kUsage =
     "usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>";
 
-std::string feedbackDirectory;  // empty until the parameters have named it
-GivenParameters given;          // as the parameters named them
+// The feedback directory and what follows it, as the parameters give them. The reports go into
+// the directory only once the jury files are named (isInUse).
+struct Feedback {
+  LongString directory;
+  std::optional<LongString> firstFlag;  // none when nothing follows the directory
+  bool isInUse = false;
+};
+Feedback feedback;
 
 LongString FeedbackFile(std::string_view name) {
-  return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
+  return LongString(WithoutTrailingSeparators(feedback.directory)) + "/" + name;
 }
 
 // A file of the feedback directory, by its name there, written as WriteOwnFiles writes the run's
 // own files; false where it cannot be.
 bool WriteFeedback(std::string_view name, const std::string& text) {
-  return !feedbackDirectory.empty() && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
+  return feedback.isInUse && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
 }
 
 [[noreturn]] void EndWithJudgeError(const std::string& message) {
@@ -3761,34 +3778,39 @@ void CheckParameters(const GivenParameters& parameters) {
     Finish(rcFail, "checker-icpc takes no options, but was given " + NameInUtf8(names[0]));
   }
   if (names.size() < 3) Finish(rcFail, kUsage);
-  const std::string& feedback = names[2];
-  if (feedback.empty()) Finish(rcFail, "the feedback directory's name is empty");
-  const std::vector<std::string> juryNames = {names[0], names[1], feedback};
+  const std::string& directory = names[2];
+  if (directory.empty()) Finish(rcFail, "the feedback directory's name is empty");
+  const std::vector<std::string> juryNames = {names[0], names[1], directory};
   const NamedFiles juryFiles = LookAtNamedFiles(juryNames);
   if (NameTheSameFile(juryNames, juryFiles)) {
     Finish(rcFail,
            "the input, the judge answer and the feedback directory must be three different files");
   }
   if (juryFiles[2] && juryFiles[2]->isRegular) {
-    Finish(rcFail, "the feedback directory is a file, not a directory: " + NameInUtf8(feedback));
+    Finish(rcFail, "the feedback directory is a file, not a directory: " + NameInUtf8(directory));
   }
 }
 
 // The input and the answer by name, the output on standard input.
 CheckedFiles NameValidatorFiles() {
-  given = GivenParametersTaken();
+  const GivenParameters given = GivenParametersTaken();
   CheckParameters(given);
-  return {given.names[0], "", given.names[1], false, {}, nullptr, true};
+  feedback.directory = LongString(given.names[2]);
+  if (given.names.size() > 3) feedback.firstFlag = LongString(given.names[3]);
+  CheckedFiles files;
+  files.input = LongString(given.names[0]);
+  files.answer = LongString(given.names[1]);
+  files.outputSource = OutputSource::kStandardInput;
+  return files;
 }
 
 // Once the jury files are named, so that no report of a failure, whatever the order of the
 // parameters, is written into one of them through the feedback directory.
 void CheckNamedValidatorFiles() {
-  const std::vector<std::string>& names = given.names;
-  feedbackDirectory = names[2];
+  feedback.isInUse = true;
   if (!StandardInputIsOpen()) Finish(rcFail, "standard input, the contestant's output, is closed");
-  if (names.size() > 3) {
-    Finish(rcFail, "checker-icpc takes no flags, but was given " + NameInUtf8(names[3]) +
+  if (const std::optional<LongString>& flag = feedback.firstFlag) {
+    Finish(rcFail, "checker-icpc takes no flags, but was given " + NameInUtf8(*flag) +
                        ": remove validator_flags from problem.yaml");
   }
 }
@@ -3810,17 +3832,22 @@ void CheckNamedValidatorFiles() {
   EndProcess(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
 
+constexpr Convention IcpcConvention() {
+  Convention convention;
+  convention.help = kHelp;
+  convention.version = "checker-icpc " JUDGE_VERSION "\n";
+  convention.writeFailure = "checker-icpc: cannot write to standard output\n";
+  convention.failureExitCode = kJudgeErrorExitCode;
+  convention.takeArguments = TakeGivenArguments;
+  convention.nameFiles = NameValidatorFiles;
+  convention.checkNamedFiles = CheckNamedValidatorFiles;
+  convention.report = ReportValidatorVerdict;
+  return convention;
+}
+
 }  // namespace
 
-const Convention kValidatorConvention{"checker-icpc",
-                                      kHelp,
-                                      "checker-icpc " JUDGE_VERSION "\n",
-                                      "checker-icpc: cannot write to standard output\n",
-                                      kJudgeErrorExitCode,
-                                      TakeGivenArguments,
-                                      NameValidatorFiles,
-                                      CheckNamedValidatorFiles,
-                                      ReportValidatorVerdict};
+constexpr Convention kIcpcConvention = IcpcConvention();
 
 // -------------------------------------------------------------------------------------------------
 // checker/conventions/icpc/main.cpp
@@ -3835,7 +3862,7 @@ const Convention kValidatorConvention{"checker-icpc",
 // its reasons in the feedback directory.
 
 int main(int argc, char** argv) {
-  return RunChecker(kValidatorConvention, argc, argv);
+  return RunChecker(kIcpcConvention, argc, argv);
 }
 
 #if defined(__x86_64__)
