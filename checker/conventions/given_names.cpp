@@ -15,7 +15,7 @@ std::string_view TakeGivenArguments(int argc, char** argv) {
   return arguments.size() == 2 ? std::string_view(arguments[1]) : std::string_view();
 }
 
-GivenParameters GivenParametersTaken() {
+GivenParameters ParametersAfterProgramPath() {
   GivenParameters parameters;
   if (arguments.size() > 1) parameters.names.assign(arguments.begin() + 1, arguments.end());
   if (parameters.names.empty()) return parameters;

@@ -13,14 +13,14 @@
 // Takes the arguments (Convention::takeArguments); the only one where there is exactly one.
 std::string_view TakeGivenArguments(int argc, char** argv);
 
-// The parameters after the program's path. A first "--" ends the options, as it conventionally
-// does, and is dropped; any other first parameter that begins with "-" and names no existing file
-// is a mistyped option, not a file name, and the run must end with the usage failure.
+// A first "--" ends the options, as it conventionally does, and is dropped; any other first
+// parameter that begins with "-" and names no existing file is a mistyped option, not a file
+// name, and the run must end with the usage failure.
 struct GivenParameters {
   std::vector<std::string> names;
   bool startsWithOption = false;
 };
-GivenParameters GivenParametersTaken();
+GivenParameters ParametersAfterProgramPath();
 
 // The files that the names lead to, each looked at once: nullopt where a name leads to none.
 using NamedFiles = std::vector<std::optional<FileFacts>>;

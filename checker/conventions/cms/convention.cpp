@@ -56,9 +56,9 @@ std::size_t Utf8CharacterAt(std::string_view text, std::uint32_t& character) {
   return length;
 }
 
-// One line as CMS takes it: every byte that is not part of a character CMS allows written as \xNN,
-// and a backslash doubled, so that the bytes can be read back from the line unambiguously.
-std::string AllowedByCmsLine(std::string_view line) {
+// Every byte that is not part of a character CMS allows written as \xNN, and a backslash doubled,
+// so that the bytes can be read back from the line unambiguously.
+std::string LineEscapedForCms(std::string_view line) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string allowed;
   while (!line.empty()) {
@@ -80,14 +80,14 @@ std::string AllowedByCmsLine(std::string_view line) {
 std::string AdminLines(std::string_view text) {
   std::string lines;
   for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
-    lines += std::string(kAdminPrefix) + AllowedByCmsLine(text.substr(0, end)) + "\n";
+    lines += std::string(kAdminPrefix) + LineEscapedForCms(text.substr(0, end)) + "\n";
     text.remove_prefix(end + 1);
   }
   return lines;
 }
 
 [[noreturn]] void EndWithFailure(std::string_view reason) {
-  WriteStandardError(AllowedByCmsLine(reason) + "\n");
+  WriteStandardError(LineEscapedForCms(reason) + "\n");
   EndProcess(kFailureExitCode);
 }
 
@@ -120,7 +120,7 @@ constexpr std::string_view kHelp =
 
 // The three files by name, in CMS's order: the input, the correct output, the contestant's output.
 CheckedFiles NameComparatorFiles() {
-  const GivenParameters given = GivenParametersTaken();
+  const GivenParameters given = ParametersAfterProgramPath();
   const std::vector<std::string>& names = given.names;
   if (given.startsWithOption || names.size() < 3 || names.size() > 4 ||
       (names.size() == 4 && !IsTaskTypeParameter(names[3]))) {

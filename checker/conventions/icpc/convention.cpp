@@ -106,7 +106,7 @@ void CheckParameters(const GivenParameters& parameters) {
 
 // The input and the answer by name, the output on standard input.
 CheckedFiles NameValidatorFiles() {
-  const GivenParameters given = GivenParametersTaken();
+  const GivenParameters given = ParametersAfterProgramPath();
   CheckParameters(given);
   feedback.directory = LongString(given.names[2]);
   if (given.names.size() > 3) feedback.firstFlag = LongString(given.names[3]);

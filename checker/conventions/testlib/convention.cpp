@@ -140,7 +140,7 @@ bool IsCallForm(const std::vector<std::string>& names) {
 // whose arguments after the answer are its jury's files, never opened.
 CheckedFiles NameTestlibFiles() {
   byEjudge = RunByEjudge();
-  const GivenParameters given = GivenParametersTaken();
+  const GivenParameters given = ParametersAfterProgramPath();
   const std::vector<std::string>& names = given.names;
   if (given.startsWithOption || !IsCallForm(names)) Finish(rcFail, kUsage);
   if (!byEjudge && names.size() >= 4) {

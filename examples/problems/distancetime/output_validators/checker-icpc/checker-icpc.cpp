@@ -762,14 +762,14 @@ inline constexpr ExtendedReal Tolerance =
 // Takes the arguments (Convention::takeArguments); the only one where there is exactly one.
 std::string_view TakeGivenArguments(int argc, char** argv);
 
-// The parameters after the program's path. A first "--" ends the options, as it conventionally
-// does, and is dropped; any other first parameter that begins with "-" and names no existing file
-// is a mistyped option, not a file name, and the run must end with the usage failure.
+// A first "--" ends the options, as it conventionally does, and is dropped; any other first
+// parameter that begins with "-" and names no existing file is a mistyped option, not a file
+// name, and the run must end with the usage failure.
 struct GivenParameters {
   std::vector<std::string> names;
   bool startsWithOption = false;
 };
-GivenParameters GivenParametersTaken();
+GivenParameters ParametersAfterProgramPath();
 
 // The files that the names lead to, each looked at once: nullopt where a name leads to none.
 using NamedFiles = std::vector<std::optional<FileFacts>>;
@@ -2523,7 +2523,7 @@ std::string_view TakeGivenArguments(int argc, char** argv) {
   return arguments.size() == 2 ? std::string_view(arguments[1]) : std::string_view();
 }
 
-GivenParameters GivenParametersTaken() {
+GivenParameters ParametersAfterProgramPath() {
   GivenParameters parameters;
   if (arguments.size() > 1) parameters.names.assign(arguments.begin() + 1, arguments.end());
   if (parameters.names.empty()) return parameters;
@@ -3791,7 +3791,7 @@ void CheckParameters(const GivenParameters& parameters) {
 
 // The input and the answer by name, the output on standard input.
 CheckedFiles NameValidatorFiles() {
-  const GivenParameters given = GivenParametersTaken();
+  const GivenParameters given = ParametersAfterProgramPath();
   CheckParameters(given);
   feedback.directory = LongString(given.names[2]);
   if (given.names.size() > 3) feedback.firstFlag = LongString(given.names[3]);
