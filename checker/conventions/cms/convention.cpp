@@ -1,10 +1,12 @@
 #include "conventions/cms/convention.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "conventions/given_names.h"
 #include "explanation.h"
+#include "long_string.h"
 #include "platform/console.h"
 
 namespace {
@@ -58,15 +60,16 @@ std::size_t Utf8CharacterAt(std::string_view text, std::uint32_t& character) {
 
 // Every byte that is not part of a character CMS allows written as \xNN, and a backslash doubled,
 // so that the bytes can be read back from the line unambiguously.
-std::string LineEscapedForCms(std::string_view line) {
+LongString LineEscapedForCms(std::string_view line) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string allowed;
+  LongString allowed;
   while (!line.empty()) {
     std::uint32_t character = 0;
     const std::size_t length = Utf8CharacterAt(line, character);
     if (length == 0 || !AllowedByCms(character)) {
       const std::uint32_t byte = ByteAt(line, 0);
-      allowed += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
+      const char escaped[] = {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
+      allowed += std::string_view(escaped, sizeof escaped);
       line.remove_prefix(1);
       continue;
     }
@@ -77,10 +80,12 @@ std::string LineEscapedForCms(std::string_view line) {
 }
 
 // Each line of the text, ended by a line feed, as an administrators' line.
-std::string AdminLines(std::string_view text) {
-  std::string lines;
+LongString AdminLines(std::string_view text) {
+  LongString lines;
   for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
-    lines += std::string(kAdminPrefix) + LineEscapedForCms(text.substr(0, end)) + "\n";
+    lines += kAdminPrefix;
+    lines += LineEscapedForCms(text.substr(0, end));
+    lines += '\n';
     text.remove_prefix(end + 1);
   }
   return lines;
@@ -121,15 +126,15 @@ constexpr std::string_view kHelp =
 // The three files by name, in CMS's order: the input, the correct output, the contestant's output.
 CheckedFiles NameComparatorFiles() {
   const GivenParameters given = ParametersAfterProgramPath();
-  const std::vector<std::string>& names = given.names;
-  if (given.startsWithOption || names.size() < 3 || names.size() > 4 ||
-      (names.size() == 4 && !IsTaskTypeParameter(names[3]))) {
+  const auto& names = given.names;
+  if (given.startsWithOption || given.count < 3 || given.count > 4 ||
+      (given.count == 4 && !IsTaskTypeParameter(names[3]))) {
     Finish(rcFail, kUsage);
   }
   CheckedFiles files;
-  files.input = LongString(names[0]);
-  files.output = LongString(names[2]);
-  files.answer = LongString(names[1]);
+  files.input = names[0];
+  files.output = names[2];
+  files.answer = names[1];
   return files;
 }
 
@@ -141,7 +146,7 @@ CheckedFiles NameComparatorFiles() {
   if (!WriteStandardOutput(accepted ? "1.0\n" : "0.0\n")) {
     EndWithFailure("checker-cms: cannot write the outcome to standard output");
   }
-  WriteStandardError(std::string(accepted ? "translate:success\n" : "translate:wrong\n") +
+  WriteStandardError(LongString(accepted ? "translate:success\n" : "translate:wrong\n") +
                      AdminLines(VerdictLines(verdict, NulByte::kKept)));
   EndProcess(0);
 }

@@ -7,6 +7,7 @@
 
 #include "conventions/given_names.h"
 #include "explanation.h"
+#include "long_string.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
@@ -36,11 +37,11 @@ LongString FeedbackFile(std::string_view name) {
 
 // A file of the feedback directory, by its name there, written as WriteOwnFiles writes the run's
 // own files; false where it cannot be.
-bool WriteFeedback(std::string_view name, const std::string& text) {
+bool WriteFeedback(std::string_view name, std::string_view text) {
   return feedback.isInUse && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
 }
 
-[[noreturn]] void EndWithJudgeError(const std::string& message) {
+[[noreturn]] void EndWithJudgeError(std::string_view message) {
   if (!WriteFeedback("judgeerror.txt", message)) WriteStandardError(message);
   EndProcess(kJudgeErrorExitCode);
 }
@@ -86,21 +87,22 @@ constexpr std::string_view kHelp =
 // Parameters swapped put a jury file, a regular file, where the directory belongs (or the
 // directory twice).
 void CheckParameters(const GivenParameters& parameters) {
-  const std::vector<std::string>& names = parameters.names;
   if (parameters.startsWithOption) {
-    Finish(rcFail, "checker-icpc takes no options, but was given " + NameInUtf8(names[0]));
+    Finish(rcFail, LongString("checker-icpc takes no options, but was given ") +
+                       NameInUtf8(parameters.names[0]));
   }
-  if (names.size() < 3) Finish(rcFail, kUsage);
-  const std::string& directory = names[2];
-  if (directory.empty()) Finish(rcFail, "the feedback directory's name is empty");
-  const std::vector<std::string> juryNames = {names[0], names[1], directory};
-  const NamedFiles juryFiles = LookAtNamedFiles(juryNames);
+  if (parameters.count < 3) Finish(rcFail, kUsage);
+  const ThreeNames juryNames = {parameters.names[0], parameters.names[1], parameters.names[2]};
+  const LongString& directory = juryNames[2];
+  if (directory.IsEmpty()) Finish(rcFail, "the feedback directory's name is empty");
+  const ThreeFiles juryFiles = LookAtThreeFiles(juryNames);
   if (NameTheSameFile(juryNames, juryFiles)) {
     Finish(rcFail,
            "the input, the judge answer and the feedback directory must be three different files");
   }
   if (juryFiles[2] && juryFiles[2]->isRegular) {
-    Finish(rcFail, "the feedback directory is a file, not a directory: " + NameInUtf8(directory));
+    Finish(rcFail, LongString("the feedback directory is a file, not a directory: ") +
+                       NameInUtf8(directory));
   }
 }
 
@@ -108,11 +110,11 @@ void CheckParameters(const GivenParameters& parameters) {
 CheckedFiles NameValidatorFiles() {
   const GivenParameters given = ParametersAfterProgramPath();
   CheckParameters(given);
-  feedback.directory = LongString(given.names[2]);
-  if (given.names.size() > 3) feedback.firstFlag = LongString(given.names[3]);
+  feedback.directory = given.names[2];
+  if (given.count > 3) feedback.firstFlag = given.names[3];
   CheckedFiles files;
-  files.input = LongString(given.names[0]);
-  files.answer = LongString(given.names[1]);
+  files.input = given.names[0];
+  files.answer = given.names[1];
   files.outputSource = OutputSource::kStandardInput;
   return files;
 }
@@ -123,13 +125,13 @@ void CheckNamedValidatorFiles() {
   feedback.isInUse = true;
   if (!StandardInputIsOpen()) Finish(rcFail, "standard input, the contestant's output, is closed");
   if (const std::optional<LongString>& flag = feedback.firstFlag) {
-    Finish(rcFail, "checker-icpc takes no flags, but was given " + NameInUtf8(*flag) +
+    Finish(rcFail, LongString("checker-icpc takes no flags, but was given ") + NameInUtf8(*flag) +
                        ": remove validator_flags from problem.yaml");
   }
 }
 
 [[noreturn]] void EndAsUnwritable(std::string_view name) {
-  EndWithJudgeError("cannot write " + NameInUtf8(FeedbackFile(name)) + "\n");
+  EndWithJudgeError(LongString("cannot write ") + NameInUtf8(FeedbackFile(name)) + "\n");
 }
 
 // The jury's message holds everything; the team's, which judges show the contestant, only what

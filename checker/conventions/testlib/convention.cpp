@@ -1,13 +1,12 @@
 #include "conventions/testlib/convention.h"
 
 #include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "conventions/given_names.h"
 #include "conventions/testlib/testlib_result.h"
 #include "explanation.h"
+#include "long_string.h"
 #include "platform/console.h"
 #include "platform/environment.h"
 #include "result_file.h"
@@ -33,15 +32,15 @@ constexpr std::size_t kMostEjudgeExtras = 3;
 
 // ejudge sets EJUDGE=1 in a checker's environment.
 bool RunByEjudge() {
-  return kBuiltForEjudge || EnvironmentValue("EJUDGE") == "1";
+  return kBuiltForEjudge || EnvironmentValue("EJUDGE").View() == "1";
 }
 
 bool IsAppesFlag(std::string_view parameter) {
   return parameter == "-appes" || parameter == "-APPES";
 }
 
-bool IsDecimalNumber(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+bool IsDecimalNumber(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // ejudge's scoring checker gives the test's score on standard output, which ejudge reads after a
@@ -51,9 +50,9 @@ bool IsDecimalNumber(const std::string& text) {
 // writes nothing, and ejudge gives it the whole score by default. A failure writes none: ejudge
 // reads no score after it.
 void WriteEjudgeScore(const Outcome& outcome) {
-  if (!byEjudge || EnvironmentValue("EJUDGE_SCORING_CHECKER") != "1") return;
+  if (!byEjudge || EnvironmentValue("EJUDGE_SCORING_CHECKER").View() != "1") return;
   if (outcome.exitCode == kFailure.exitCode) return;
-  const std::string whole = EnvironmentValue("EJUDGE_MAX_SCORE");
+  const LongString whole = EnvironmentValue("EJUDGE_MAX_SCORE");
   if (outcome.exitCode != kAccepted.exitCode) {
     WriteStandardOutput("0\n");
   } else if (IsDecimalNumber(whole)) {
@@ -74,15 +73,15 @@ Outcome OutcomeOf(ResultCode code) {
   }
 }
 
-std::string ResultFileText(const Outcome& outcome, const std::string& message) {
-  return appes ? ResultXml(outcome, message) : message;
+LongString ResultFileText(const Outcome& outcome, std::string_view message) {
+  return appes ? LongString(ResultXml(outcome, message)) : LongString(message);
 }
 
 // Standard error is shown to contestants by some judges: it gets the contestant's words, never
 // the jury's data.
 [[noreturn]] void End(const Outcome& outcome, const Verdict& verdict) {
   WriteEjudgeScore(outcome);
-  WriteStandardError(std::string(outcome.word) + " " + ContestantLine(verdict) + "\n");
+  WriteStandardError(LongString(outcome.word) + " " + ContestantLine(verdict) + "\n");
   EndProcess(outcome.exitCode);
 }
 
@@ -128,12 +127,13 @@ constexpr std::string_view kHelp =
 
 // Whether the parameters are a call form: three files, then a result file (whose name is not
 // empty) and -appes where given; in ejudge's call, three files and ejudge's own after them.
-bool IsCallForm(const std::vector<std::string>& names) {
-  const std::size_t count = names.size();
+bool IsCallForm(const GivenParameters& parameters) {
+  const std::size_t count = parameters.count;
   if (count < 3) return false;
   if (byEjudge) return count <= 3 + kMostEjudgeExtras;
   if (count == 3) return true;
-  return count <= 5 && !names[3].empty() && (count == 4 || IsAppesFlag(names[4]));
+  const auto& names = parameters.names;
+  return count <= 5 && !names[3].IsEmpty() && (count == 4 || IsAppesFlag(names[4]));
 }
 
 // The three files by name, then a result file and -appes where given; never in ejudge's call,
@@ -141,16 +141,15 @@ bool IsCallForm(const std::vector<std::string>& names) {
 CheckedFiles NameTestlibFiles() {
   byEjudge = RunByEjudge();
   const GivenParameters given = ParametersAfterProgramPath();
-  const std::vector<std::string>& names = given.names;
-  if (given.startsWithOption || !IsCallForm(names)) Finish(rcFail, kUsage);
-  if (!byEjudge && names.size() >= 4) {
-    resultFileName = LongString(names[3]);
-    appes = names.size() == 5;
+  if (given.startsWithOption || !IsCallForm(given)) Finish(rcFail, kUsage);
+  if (!byEjudge && given.count >= 4) {
+    resultFileName = given.names[3];
+    appes = given.count == 5;
   }
   CheckedFiles files;
-  files.input = LongString(names[0]);
-  files.output = LongString(names[1]);
-  files.answer = LongString(names[2]);
+  files.input = given.names[0];
+  files.output = given.names[1];
+  files.answer = given.names[2];
   files.resultFile = resultFileName;
   files.isOwnResult = IsTestlibResult;
   return files;

@@ -756,28 +756,32 @@ inline constexpr ExtendedReal Tolerance =
 // checker/conventions/given_names.h
 
 // The conventions that take the files' names as given, blanks and all (checker-icpc,
-// checker-testlib): their arguments as the C runtime splits them, and the checks that every such
-// convention makes at start-up, before it opens or writes any file.
+// checker-testlib, checker-cms): their arguments as the C runtime splits them, and the checks that
+// every such convention makes at start-up, before it opens or writes any file.
 
 // Takes the arguments (Convention::takeArguments); the only one where there is exactly one.
 std::string_view TakeGivenArguments(int argc, char** argv);
 
 // A first "--" ends the options, as it conventionally does, and is dropped; any other first
 // parameter that begins with "-" and names no existing file is a mistyped option, not a file
-// name, and the run must end with the usage failure.
+// name, and the run must end with the usage failure. No convention looks past the first
+// kMostNames parameters, only at their count.
 struct GivenParameters {
-  std::vector<std::string> names;
+  static constexpr std::size_t kMostNames = 6;
+  std::array<LongString, kMostNames> names;  // the first ones; empty beyond count
+  std::size_t count = 0;
   bool startsWithOption = false;
 };
 GivenParameters ParametersAfterProgramPath();
 
-// The files that the names lead to, each looked at once: nullopt where a name leads to none.
-using NamedFiles = std::vector<std::optional<FileFacts>>;
-NamedFiles LookAtNamedFiles(const std::vector<std::string>& names);
+// Three names, and the files they lead to, each looked at once: nullopt where a name leads to none.
+using ThreeNames = std::array<LongString, 3>;
+using ThreeFiles = std::array<std::optional<FileFacts>, 3>;
+ThreeFiles LookAtThreeFiles(const ThreeNames& names);
 
 // Whether two of the names lead to the same file (files: what they lead to, from
-// LookAtNamedFiles), or are the same name (for a file that does not exist yet).
-bool NameTheSameFile(const std::vector<std::string>& names, const NamedFiles& files);
+// LookAtThreeFiles), or are the same name (for a file that does not exist yet).
+bool NameTheSameFile(const ThreeNames& names, const ThreeFiles& files);
 
 // -------------------------------------------------------------------------------------------------
 // checker/result_file.h
@@ -901,8 +905,15 @@ int RunChecker(const Convention& convention, int argc, char** argv);
 // The arguments as the C runtime splits them, for the conventions that take names as given,
 // blanks and all (the checker's own convention splits the command text itself: command_line.h).
 
-// The program's path first. Names are UTF-8.
-std::vector<std::string> ReadArguments(int argc, const char* const* argv);
+// The first arguments, the program's path first, and how many there are in all: the conventions
+// that take their names this way look at a few of them only. Names are UTF-8.
+struct Arguments {
+  static constexpr std::size_t kMostKept = 8;
+  std::array<LongString, kMostKept> kept;  // empty beyond count
+  std::size_t count = 0;
+};
+
+Arguments ReadArguments(int argc, const char* const* argv);
 
 // -------------------------------------------------------------------------------------------------
 // checker/platform/console.h
@@ -1370,7 +1381,7 @@ inline bool WriteAll(int descriptor, std::string_view bytes) {
 // The process's environment, for conventions whose judges tell a checker how it is run through it.
 
 // The value of the environment variable (UTF-8), or empty where it is not set.
-std::string EnvironmentValue(const char* name);
+LongString EnvironmentValue(const char* name);
 
 // -------------------------------------------------------------------------------------------------
 // checker/conventions/icpc/convention.h
@@ -2513,40 +2524,40 @@ void CompareDistanceAndTime() {
 
 namespace {
 
-// The program's path, then the parameters, as taken.
-std::vector<std::string> arguments;
+// The program's path, then the parameters, as taken; room for a first "--" beyond the names.
+static_assert(Arguments::kMostKept >= GivenParameters::kMostNames + 2);
+Arguments arguments;
 
 }  // namespace
 
 std::string_view TakeGivenArguments(int argc, char** argv) {
   arguments = ReadArguments(argc, argv);
-  return arguments.size() == 2 ? std::string_view(arguments[1]) : std::string_view();
+  return arguments.count == 2 ? arguments.kept[1].View() : std::string_view();
 }
 
 GivenParameters ParametersAfterProgramPath() {
   GivenParameters parameters;
-  if (arguments.size() > 1) parameters.names.assign(arguments.begin() + 1, arguments.end());
-  if (parameters.names.empty()) return parameters;
-  const std::string& first = parameters.names.front();
-  if (first == "--") {
-    parameters.names.erase(parameters.names.begin());
-  } else {
-    parameters.startsWithOption = IsMistypedOption(first);
+  if (arguments.count < 2) return parameters;
+  const bool endsOptions = arguments.kept[1].View() == "--";
+  const std::size_t first = endsOptions ? 2 : 1;
+  if (!endsOptions) parameters.startsWithOption = IsMistypedOption(arguments.kept[1]);
+  parameters.count = arguments.count - first;
+  for (std::size_t i = 0; i < parameters.count && i < GivenParameters::kMostNames; ++i) {
+    parameters.names[i] = arguments.kept[first + i];
   }
   return parameters;
 }
 
-NamedFiles LookAtNamedFiles(const std::vector<std::string>& names) {
-  NamedFiles files;
-  files.reserve(names.size());
-  for (const std::string& name : names) files.push_back(LookAtFile(LongString(name)));
+ThreeFiles LookAtThreeFiles(const ThreeNames& names) {
+  ThreeFiles files;
+  for (std::size_t i = 0; i < names.size(); ++i) files[i] = LookAtFile(names[i]);
   return files;
 }
 
-bool NameTheSameFile(const std::vector<std::string>& names, const NamedFiles& files) {
+bool NameTheSameFile(const ThreeNames& names, const ThreeFiles& files) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (std::size_t j = i + 1; j < names.size(); ++j) {
-      if (names[i] == names[j]) return true;
+      if (names[i].View() == names[j].View()) return true;
       if (files[i] && files[j] && files[i]->identity == files[j]->identity) return true;
     }
   }
@@ -3284,9 +3295,12 @@ std::size_t CountSeparatorBlocksPortable(const std::uint8_t* bytes, std::size_t 
 // -------------------------------------------------------------------------------------------------
 // checker/platform/posix/arguments.cpp
 
-std::vector<std::string> ReadArguments(int argc, const char* const* argv) {
-  std::vector<std::string> arguments;
-  for (int i = 0; i < argc; ++i) arguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
+Arguments ReadArguments(int argc, const char* const* argv) {
+  Arguments arguments;
+  arguments.count = argc > 0 ? static_cast<std::size_t>(argc) : 0;
+  for (std::size_t i = 0; i < arguments.count && i < Arguments::kMostKept; ++i) {
+    if (argv[i] != nullptr) arguments.kept[i] = argv[i];
+  }
   return arguments;
 }
 
@@ -3411,9 +3425,9 @@ void WriteStandardError(std::string_view text) {
 // -------------------------------------------------------------------------------------------------
 // checker/platform/posix/environment.cpp
 
-std::string EnvironmentValue(const char* name) {
+LongString EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
-  return value != nullptr ? std::string(value) : std::string();
+  return value != nullptr ? LongString(value) : LongString();
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -3721,11 +3735,11 @@ LongString FeedbackFile(std::string_view name) {
 
 // A file of the feedback directory, by its name there, written as WriteOwnFiles writes the run's
 // own files; false where it cannot be.
-bool WriteFeedback(std::string_view name, const std::string& text) {
+bool WriteFeedback(std::string_view name, std::string_view text) {
   return feedback.isInUse && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
 }
 
-[[noreturn]] void EndWithJudgeError(const std::string& message) {
+[[noreturn]] void EndWithJudgeError(std::string_view message) {
   if (!WriteFeedback("judgeerror.txt", message)) WriteStandardError(message);
   EndProcess(kJudgeErrorExitCode);
 }
@@ -3771,21 +3785,22 @@ constexpr std::string_view kHelp =
 // Parameters swapped put a jury file, a regular file, where the directory belongs (or the
 // directory twice).
 void CheckParameters(const GivenParameters& parameters) {
-  const std::vector<std::string>& names = parameters.names;
   if (parameters.startsWithOption) {
-    Finish(rcFail, "checker-icpc takes no options, but was given " + NameInUtf8(names[0]));
+    Finish(rcFail, LongString("checker-icpc takes no options, but was given ") +
+                       NameInUtf8(parameters.names[0]));
   }
-  if (names.size() < 3) Finish(rcFail, kUsage);
-  const std::string& directory = names[2];
-  if (directory.empty()) Finish(rcFail, "the feedback directory's name is empty");
-  const std::vector<std::string> juryNames = {names[0], names[1], directory};
-  const NamedFiles juryFiles = LookAtNamedFiles(juryNames);
+  if (parameters.count < 3) Finish(rcFail, kUsage);
+  const ThreeNames juryNames = {parameters.names[0], parameters.names[1], parameters.names[2]};
+  const LongString& directory = juryNames[2];
+  if (directory.IsEmpty()) Finish(rcFail, "the feedback directory's name is empty");
+  const ThreeFiles juryFiles = LookAtThreeFiles(juryNames);
   if (NameTheSameFile(juryNames, juryFiles)) {
     Finish(rcFail,
            "the input, the judge answer and the feedback directory must be three different files");
   }
   if (juryFiles[2] && juryFiles[2]->isRegular) {
-    Finish(rcFail, "the feedback directory is a file, not a directory: " + NameInUtf8(directory));
+    Finish(rcFail, LongString("the feedback directory is a file, not a directory: ") +
+                       NameInUtf8(directory));
   }
 }
 
@@ -3793,11 +3808,11 @@ void CheckParameters(const GivenParameters& parameters) {
 CheckedFiles NameValidatorFiles() {
   const GivenParameters given = ParametersAfterProgramPath();
   CheckParameters(given);
-  feedback.directory = LongString(given.names[2]);
-  if (given.names.size() > 3) feedback.firstFlag = LongString(given.names[3]);
+  feedback.directory = given.names[2];
+  if (given.count > 3) feedback.firstFlag = given.names[3];
   CheckedFiles files;
-  files.input = LongString(given.names[0]);
-  files.answer = LongString(given.names[1]);
+  files.input = given.names[0];
+  files.answer = given.names[1];
   files.outputSource = OutputSource::kStandardInput;
   return files;
 }
@@ -3808,13 +3823,13 @@ void CheckNamedValidatorFiles() {
   feedback.isInUse = true;
   if (!StandardInputIsOpen()) Finish(rcFail, "standard input, the contestant's output, is closed");
   if (const std::optional<LongString>& flag = feedback.firstFlag) {
-    Finish(rcFail, "checker-icpc takes no flags, but was given " + NameInUtf8(*flag) +
+    Finish(rcFail, LongString("checker-icpc takes no flags, but was given ") + NameInUtf8(*flag) +
                        ": remove validator_flags from problem.yaml");
   }
 }
 
 [[noreturn]] void EndAsUnwritable(std::string_view name) {
-  EndWithJudgeError("cannot write " + NameInUtf8(FeedbackFile(name)) + "\n");
+  EndWithJudgeError(LongString("cannot write ") + NameInUtf8(FeedbackFile(name)) + "\n");
 }
 
 // The jury's message holds everything; the team's, which judges show the contestant, only what
