@@ -3,8 +3,8 @@
 # followed by separators, against the answer "0 0". Acceptance reads the whole output, so each run
 # is compared side by side with cat reading the same file, in alternating rounds: checker, and
 # where the AVX2 scan is built (x86-64) a second build of it with CHECKER_AVX2=OFF, then
-# checker-icpc with the output on standard input and checker-testlib, which read it with the same
-# scan and must take the time checker takes. Then the peak memory of each on that output is
+# every other checker program that the build ships (checker-icpc with the output on standard
+# input), which read it with the same scan and must take the time checker takes. Then the peak memory of each on that output is
 # compared with a run on a 1 KiB output.
 # Run by hand from anywhere in the checkout: bench/checker.sh [ROUNDS] (default 10 rounds of 3 runs)
 set -euo pipefail
@@ -25,7 +25,11 @@ if grep -q '^CHECKER_AVX2:BOOL=ON' build/release/CMakeCache.txt; then
   no_avx2="$PWD/build/release-no-avx2/checker/checker"
   labels=("checker with AVX2" "checker with CHECKER_AVX2=OFF")
 fi
-labels+=("checker-icpc" "checker-testlib")
+root="$PWD"
+. bench/side_by_side.sh
+while read -r program; do
+  [ "$program" = checker ] || labels+=("$program")
+done < <(shipped_checkers)
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -58,6 +62,7 @@ judge() {
       words=("$built/checker-icpc" "$work/in" "$work/ans" "$work/feedback")
       input=$output accepted=42 ;;
     checker-testlib) words=("$built/checker-testlib" "$work/in" "$output" "$work/ans") ;;
+    checker-cms) words=("$built/checker-cms" "$work/in" "$work/ans" "$output") ;;
     "checker with CHECKER_AVX2=OFF") words=("$no_avx2" "$work/in" "$output" "$work/ans") ;;
     *) words=("$checker" "$work/in" "$output" "$work/ans") ;;
   esac
@@ -104,7 +109,7 @@ for label, runs in zip(labels, times):
     against_checker = "" if label == "cat" else f", {median / checker:.3f} of {labels[1]}"
     print(f"{label}: {median * 1000:.1f} ms (median of {len(runs)} runs), "
           f"ratio {median / cat:.3f} to cat{against_checker}")
-print("target: each checker at most 1.3 times cat; checker-icpc and checker-testlib as checker")
+print("target: each checker at most 1.3 times cat; the other conventions as checker")
 PY
 echo "(load after: $(cut -d' ' -f1-3 /proc/loadavg))"
 

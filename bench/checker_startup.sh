@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Times the per-test cost of each checker program, checker, checker-icpc, checker-testlib and
-# checker-cms: the whole process on a small accepted test (two numbers in the output and in the
+# Times the per-test cost of each checker program that the build ships (checker, checker-icpc,
+# checker-testlib, checker-cms...): the whole process on a small accepted test (two numbers in the output and in the
 # answer) against two C programs linked the same way: the one that makes checker's system calls one
 # for one and nothing else (bench/checker_same_work.c), the floor that the target is set against,
 # and the least that a C checker does (bench/checker_baseline.c: fopen the three files, fscanf two
@@ -15,7 +15,7 @@
 # programs of an earlier build: of another commit, or unhardened (the checker folder of a Release
 # build configured with -DJUDGE_HARDENING=OFF). Run by hand; CI does not run it.
 #   [EARLIER_BUILD=DIR] bench/checker_startup.sh [pairs per block] [blocks] [program...]
-#                                              (default: 5000 3 checker checker-icpc checker-testlib)
+#                                              (default: 5000 3, every checker program)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,11 +23,11 @@ out="$root/bench/out"
 pairs="${1:-5000}"
 blocks="${2:-3}"
 programs=("${@:3}")
-((${#programs[@]})) || programs=(checker checker-icpc checker-testlib)
 mkdir -p "$out"
 
 . "$root/bench/side_by_side.sh"
 build_release
+((${#programs[@]})) || mapfile -t programs < <(shipped_checkers)
 built="$root/build/release/checker"
 linking=$(compile_like "$built/checker" "$root/bench/checker_baseline.c" "$out/checker_baseline" -lm)
 compile_like "$built/checker" "$root/bench/checker_same_work.c" "$out/checker_same_work" -lm \

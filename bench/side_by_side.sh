@@ -7,6 +7,15 @@ build_release() {
   (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release >/dev/null)
 }
 
+# The checker programs that the release build ships, by name, one a line: those of its list of
+# shipped programs (shipped-programs.txt) named checker or checker-*.
+shipped_checkers() {
+  local path
+  while read -r path; do
+    case ${path##*/} in checker | checker-*) echo "${path##*/}" ;; esac
+  done <"$root/build/release/shipped-programs.txt"
+}
+
 # Compiles the C program SOURCE into OUTPUT (further arguments go to the compiler), with the
 # flags that PROGRAM was built with (program-flags.txt of its build: hardening, static link).
 # Prints how PROGRAM is linked: "static-pie", "static" or "dynamic".

@@ -16,11 +16,18 @@ import subprocess
 import sys
 import tempfile
 
-PROGRAMS = ("checker", "checker-icpc", "checker-testlib")
 HEADER = "\n".join((
     "# The objects whose code the checkers run on a small accepted test, in the order a run",
     "# reaches them: their code goes first in the programs (cmake/quick_start_layout.cmake).",
     "# Made by bench/startup_code.py build/release."))
+
+
+def checker_programs(build):
+    """The checker programs that BUILD ships, by name: those of its shipped-programs.txt named
+    checker or checker-*."""
+    names = (os.path.basename(line.strip())
+             for line in open(os.path.join(build, "shipped-programs.txt")))
+    return [name for name in names if name == "checker" or name.startswith("checker-")]
 
 
 def link_with_map(build, program, work):
@@ -47,6 +54,8 @@ def functions_run(program, work):
     if program.endswith("checker-icpc"):
         arguments = [files[0], files[2], os.path.join(test, "feedback")]
         standard_input = open(files[1])
+    elif program.endswith("checker-cms"):
+        arguments, standard_input = [files[0], files[2], files[1]], subprocess.DEVNULL
     else:
         arguments, standard_input = files, subprocess.DEVNULL
     profile = program + ".callgrind"

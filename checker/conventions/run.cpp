@@ -42,15 +42,15 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
   NameStream(inputStream, files.input, roleInput);
   NameStream(outputStream, files.output, roleOutput);
   NameStream(answerStream, files.answer, roleAnswer);
-  if (!files.resultFile.empty() &&
-      !EmptyEarlierResultFile(LongString(files.resultFile), files.isOwnResult)) {
+  if (!files.resultFile.IsEmpty() && !EmptyEarlierResultFile(files.resultFile, files.isOwnResult)) {
     FailResultFile(files.resultFile);
   }
   if (convention.checkNamedFiles != nullptr) convention.checkNamedFiles();
   EnterRunPhase(RunPhase::kRunning);
-  const auto open = files.probe ? OpenNamedStream : OpenNamedStreamWithoutProbe;
+  const auto open =
+      files.probe == Probe::kForWriting ? OpenNamedStream : OpenNamedStreamWithoutProbe;
   open(inputStream);
-  if (files.outputOnStandardInput) {
+  if (files.outputSource == OutputSource::kStandardInput) {
     OpenStreamOnStandardInput(outputStream);
   } else {
     open(outputStream);
@@ -71,6 +71,7 @@ int RunChecker(const Convention& convention, int argc, char** argv) {
   const std::string_view only = convention.takeArguments(argc, argv);
   if (only == "--help") return AnswerInformationRequest(convention.help, convention);
   if (only == "--version") return AnswerInformationRequest(convention.version, convention);
-  OpenCheckedFiles(convention, convention.nameFiles());
+  const CheckedFiles files = convention.nameFiles();
+  OpenCheckedFiles(convention, files);
   CompareDistanceAndTime();
 }

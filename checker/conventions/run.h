@@ -10,34 +10,43 @@
 #include "result_file.h"
 #include "verdict.h"
 
-// The files a run checks, as the convention's start-up names them from its arguments.
+// Whether the checked files must open for writing too (the checker's own convention), or only
+// for reading, as judges that hand a checker read-only files need.
+enum class Probe : bool { kNone, kForWriting };
+
+// Where the contestant's output is read from.
+enum class OutputSource : bool { kNamedFile, kStandardInput };
+
+// The files a run checks, as the convention's start-up names them from its arguments; the names
+// are its own, whole, for the whole run.
 struct CheckedFiles {
-  std::string_view input;
-  std::string_view output;  // by name, unless it comes on standard input
-  std::string_view answer;
-  bool probe;  // each file must open for reading and writing too (the checker's own convention)
+  LongString input;
+  LongString output;  // empty when the output comes on standard input
+  LongString answer;
+  Probe probe = Probe::kNone;
+  OutputSource outputSource = OutputSource::kNamedFile;
   // The result file, emptied of an earlier result before any checked file is opened; none when
   // empty. isOwnResult tells an earlier result of the program's own from other data.
-  std::string_view resultFile = {};
+  LongString resultFile;
   IsOwnResult isOwnResult = nullptr;
-  bool outputOnStandardInput = false;
 };
 
+// A program's convention. Each is made field by field in a constexpr function of its own, so
+// that every field is named where it is set.
 struct Convention {
-  std::string_view name;     // the program's, as its messages give it
   std::string_view help;     // the text of --help
   std::string_view version;  // the text of --version
   // What standard error says when standard output refuses either, and the exit code then.
   std::string_view writeFailure;
-  int failureExitCode;
+  int failureExitCode = 0;
   // Takes the program's arguments; the only one where there is exactly one, else empty.
-  std::string_view (*takeArguments)(int argc, char** argv);
+  std::string_view (*takeArguments)(int argc, char** argv) = nullptr;
   // The files to check, from the arguments taken; or ends the run with the usage failure.
-  CheckedFiles (*nameFiles)();
+  CheckedFiles (*nameFiles)() = nullptr;
   // What is checked once the files are named and before any is opened, where a failure may be
   // reported into a file (none: nothing); it may end the run.
-  void (*checkNamedFiles)();
-  ReportVerdict report;
+  void (*checkNamedFiles)() = nullptr;
+  ReportVerdict report = nullptr;
 };
 
 // Whether a parameter that leads a command line is a mistyped option rather than a file name: it

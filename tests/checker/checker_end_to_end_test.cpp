@@ -976,6 +976,12 @@ std::vector<EjudgeCall> EjudgeCalls() {
       {"accepted_folders_alone", OutputAndAnswer("3 4", "3 4"), kWithFolders, {}, 0, "", 3, true},
       {"more_than_ejudge_passes", WithInf("3 4", "3 4", ""),
        {"in", "out", "ans", "test.inf", "tgz", "work", "more"}, {}, 3, "", 3, true},
+      // The options ended first: every parameter after "--" counts, those beyond the last one
+      // that the program looks at too.
+      {"options_end_before_ejudge_call", WithInf("3 4", "3 4", kSettingsInf),
+       {"--", "in", "out", "ans", "test.inf", "tgz", "work"}, {}, 0, "", 3, true},
+      {"options_end_before_more_than_ejudge_passes", WithInf("3 4", "3 4", ""),
+       {"--", "in", "out", "ans", "test.inf", "tgz", "work", "more", "more"}, {}, 3, "", 3, true},
       {"two_files_without_use_corr", WithInf("3 4", "3 4", ""), {"in", "out"}, {}, 3, "", 3, true},
       // A scoring checker: the whole score for an acceptance, 0 for any other verdict, none after a
       // failure.

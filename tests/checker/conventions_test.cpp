@@ -157,6 +157,13 @@ std::vector<ValidatorCase> ValidatorCases() {
        1,
        {{"judgeerror.txt", "checker-icpc takes no flags, but was given case_sensitive: "
        "remove validator_flags from problem.yaml\n"}}},
+      // The first of more flags than the program keeps the names of, the options ended first.
+      {"first_of_many_flags_is_named",
+       kAcceptedFiles,
+       {"--", "in", "ans", "feedback/", "space_change_sensitive", "a", "b", "c", "d", "e", "f"},
+       1,
+       {{"judgeerror.txt", "checker-icpc takes no flags, but was given space_change_sensitive: "
+       "remove validator_flags from problem.yaml\n"}}},
       {"feedback_directory_missing",
        kAcceptedFiles,
        {"in", "ans", "nowhere/"},

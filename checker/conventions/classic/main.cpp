@@ -4,7 +4,7 @@
 //   checker <input file> <output file> <answer file> [<result file>]
 //   checker --help | --version
 
-#include "conventions/classic/startup.h"
+#include "conventions/classic/convention.h"
 
 int main(int argc, char** argv) {
   return RunChecker(kClassicConvention, argc, argv);

@@ -7,8 +7,8 @@
 // It judges exactly as checker does and answers on standard output with the outcome, 1.0 or 0.0,
 // and on standard error with the contestant's message and the administrators' lines.
 
-#include "conventions/cms/comparator.h"
+#include "conventions/cms/convention.h"
 
 int main(int argc, char** argv) {
-  return RunChecker(kComparatorConvention, argc, argv);
+  return RunChecker(kCmsConvention, argc, argv);
 }

@@ -7,8 +7,8 @@
 // It judges exactly as checker does and answers with exit code 42 (accepted) or 43 (rejected),
 // its reasons in the feedback directory.
 
-#include "conventions/icpc/validator.h"
+#include "conventions/icpc/convention.h"
 
 int main(int argc, char** argv) {
-  return RunChecker(kValidatorConvention, argc, argv);
+  return RunChecker(kIcpcConvention, argc, argv);
 }

@@ -6,7 +6,7 @@
 // It judges exactly as checker does and answers with exit code 0 (accepted), 1 (wrong answer),
 // 2 (presentation error) or 3 (failure of the check), with or without a result file.
 
-#include "conventions/testlib/testlib_checker.h"
+#include "conventions/testlib/convention.h"
 
 int main(int argc, char** argv) {
   return RunChecker(kTestlibConvention, argc, argv);

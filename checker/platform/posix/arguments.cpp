@@ -1,7 +1,10 @@
 #include "platform/arguments.h"
 
-std::vector<std::string> ReadArguments(int argc, const char* const* argv) {
-  std::vector<std::string> arguments;
-  for (int i = 0; i < argc; ++i) arguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
+Arguments ReadArguments(int argc, const char* const* argv) {
+  Arguments arguments;
+  arguments.count = argc > 0 ? static_cast<std::size_t>(argc) : 0;
+  for (std::size_t i = 0; i < arguments.count && i < Arguments::kMostKept; ++i) {
+    if (argv[i] != nullptr) arguments.kept[i] = argv[i];
+  }
   return arguments;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-std::string EnvironmentValue(const char* name) {
+LongString EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
-  return value != nullptr ? std::string(value) : std::string();
+  return value != nullptr ? LongString(value) : LongString();
 }

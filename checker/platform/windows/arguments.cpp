@@ -8,12 +8,15 @@
 
 // The wide command line split by the system's rules for quotes and backslashes, as the C runtime
 // splits it, so that names outside the ANSI code page arrive whole.
-std::vector<std::string> ReadArguments(int, const char* const*) {
+Arguments ReadArguments(int, const char* const*) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> arguments;
+  Arguments arguments;
   if (wide == nullptr) return arguments;
-  for (int i = 0; i < count; ++i) arguments.push_back(Utf8FromWide(wide[i]));
+  arguments.count = static_cast<std::size_t>(count);
+  for (std::size_t i = 0; i < arguments.count && i < Arguments::kMostKept; ++i) {
+    arguments.kept[i] = LongString(Utf8FromWide(wide[i]));
+  }
   LocalFree(wide);
   return arguments;
 }

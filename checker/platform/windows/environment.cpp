@@ -5,7 +5,7 @@
 #include "platform/windows/wide_text.h"
 
 // The wide environment, so that a value outside the ANSI code page arrives whole.
-std::string EnvironmentValue(const char* name) {
+LongString EnvironmentValue(const char* name) {
   const std::wstring wideName = WideFromUtf8(name);
   std::wstring value(64, L'\0');
   for (;;) {
@@ -14,7 +14,7 @@ std::string EnvironmentValue(const char* name) {
     if (size == 0) return {};
     if (size < value.size()) {
       value.resize(size);
-      return Utf8FromWide(value);
+      return LongString(Utf8FromWide(value));
     }
     value.resize(size);  // the size it needs, its terminating zero included
   }

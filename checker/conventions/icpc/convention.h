@@ -8,4 +8,4 @@
 
 #include "conventions/run.h"
 
-extern const Convention kValidatorConvention;
+extern const Convention kIcpcConvention;

@@ -1,10 +1,12 @@
-#include "conventions/cms/comparator.h"
+#include "conventions/cms/convention.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "conventions/given_names.h"
 #include "explanation.h"
+#include "long_string.h"
 #include "platform/console.h"
 #include "utf8.h"
 
@@ -15,8 +17,6 @@ constexpr int kFailureExitCode = 1;
 constexpr std::string_view kUsage =
     "usage: checker-cms <input> <correct output> <contestant output> [batch|outputonly]";
 constexpr std::string_view kAdminPrefix = "ADMIN_MESSAGE: ";
-
-GivenParameters given;  // the names that the run's views lead into
 
 // The task types that add a parameter: it tells what the checker need not know.
 bool IsTaskTypeParameter(std::string_view parameter) {
@@ -35,14 +35,15 @@ std::uint32_t ByteAt(std::string_view text, std::size_t at) {
 
 // One line as CMS takes it: every byte that is not part of a character CMS allows written as \xNN,
 // and a backslash doubled, so that the bytes can be read back from the line unambiguously.
-std::string AllowedByCmsLine(std::string_view line) {
+LongString LineEscapedForCms(std::string_view line) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string allowed;
+  LongString allowed;
   while (!line.empty()) {
     const std::string_view character = line.substr(0, utf8::CharacterLength(line, 0));
     if (character.empty() || !AllowedByCms(utf8::CodePoint(character))) {
       const std::uint32_t byte = ByteAt(line, 0);
-      allowed += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
+      const char escaped[] = {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
+      allowed += std::string_view(escaped, sizeof escaped);
       line.remove_prefix(1);
       continue;
     }
@@ -53,17 +54,19 @@ std::string AllowedByCmsLine(std::string_view line) {
 }
 
 // Each line of the text, ended by a line feed, as an administrators' line.
-std::string AdminLines(std::string_view text) {
-  std::string lines;
+LongString AdminLines(std::string_view text) {
+  LongString lines;
   for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
-    lines += std::string(kAdminPrefix) + AllowedByCmsLine(text.substr(0, end)) + "\n";
+    lines += kAdminPrefix;
+    lines += LineEscapedForCms(text.substr(0, end));
+    lines += '\n';
     text.remove_prefix(end + 1);
   }
   return lines;
 }
 
 [[noreturn]] void EndWithFailure(std::string_view reason) {
-  WriteStandardError(AllowedByCmsLine(reason) + "\n");
+  WriteStandardError(LineEscapedForCms(reason) + "\n");
   EndProcess(kFailureExitCode);
 }
 
@@ -96,13 +99,17 @@ constexpr std::string_view kHelp =
 
 // The three files by name, in CMS's order: the input, the correct output, the contestant's output.
 CheckedFiles NameComparatorFiles() {
-  given = GivenParametersTaken();
-  const std::vector<std::string>& names = given.names;
-  if (given.startsWithOption || names.size() < 3 || names.size() > 4 ||
-      (names.size() == 4 && !IsTaskTypeParameter(names[3]))) {
+  const GivenParameters given = ParametersAfterProgramPath();
+  const auto& names = given.names;
+  if (given.startsWithOption || given.count < 3 || given.count > 4 ||
+      (given.count == 4 && !IsTaskTypeParameter(names[3]))) {
     Finish(rcFail, kUsage);
   }
-  return {names[0], names[2], names[1], false};
+  CheckedFiles files;
+  files.input = names[0];
+  files.output = names[2];
+  files.answer = names[1];
+  return files;
 }
 
 // CMS has no presentation error: it is a wrong answer to the contestant, and the administrators'
@@ -113,19 +120,23 @@ CheckedFiles NameComparatorFiles() {
   if (!WriteStandardOutput(accepted ? "1.0\n" : "0.0\n")) {
     EndWithFailure("checker-cms: cannot write the outcome to standard output");
   }
-  WriteStandardError(std::string(accepted ? "translate:success\n" : "translate:wrong\n") +
+  WriteStandardError(LongString(accepted ? "translate:success\n" : "translate:wrong\n") +
                      AdminLines(VerdictLines(verdict, NulByte::kKept)));
   EndProcess(0);
 }
 
+constexpr Convention CmsConvention() {
+  Convention convention;
+  convention.help = kHelp;
+  convention.version = "checker-cms " JUDGE_VERSION "\n";
+  convention.writeFailure = "checker-cms: cannot write to standard output\n";
+  convention.failureExitCode = kFailureExitCode;
+  convention.takeArguments = TakeGivenArguments;
+  convention.nameFiles = NameComparatorFiles;
+  convention.report = ReportComparatorVerdict;
+  return convention;
+}
+
 }  // namespace
 
-const Convention kComparatorConvention{"checker-cms",
-                                       kHelp,
-                                       "checker-cms " JUDGE_VERSION "\n",
-                                       "checker-cms: cannot write to standard output\n",
-                                       kFailureExitCode,
-                                       TakeGivenArguments,
-                                       NameComparatorFiles,
-                                       nullptr,
-                                       ReportComparatorVerdict};
+constexpr Convention kCmsConvention = CmsConvention();

@@ -1,11 +1,13 @@
-#include "conventions/icpc/validator.h"
+#include "conventions/icpc/convention.h"
 
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "conventions/given_names.h"
 #include "explanation.h"
+#include "long_string.h"
 #include "platform/console.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
@@ -20,17 +22,23 @@ constexpr int kJudgeErrorExitCode = 1;
 constexpr std::string_view kUsage =
     "usage: checker-icpc <input> <judge answer> <feedback dir> < <contestant output>";
 
-std::string feedbackDirectory;  // empty until the parameters have named it
-GivenParameters given;          // as the parameters named them
+// The feedback directory and what follows it, as the parameters give them. The reports go into
+// the directory only once the jury files are named (isInUse).
+struct Feedback {
+  LongString directory;
+  std::optional<LongString> firstFlag;  // none when nothing follows the directory
+  bool isInUse = false;
+};
+Feedback feedback;
 
 LongString FeedbackFile(std::string_view name) {
-  return LongString(WithoutTrailingSeparators(feedbackDirectory)) + "/" + name;
+  return LongString(WithoutTrailingSeparators(feedback.directory)) + "/" + name;
 }
 
 // A file of the feedback directory, by its name there, written as WriteOwnFiles writes the run's
 // own files; false where it cannot be.
 bool WriteFeedback(std::string_view name, std::string_view text) {
-  return !feedbackDirectory.empty() && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
+  return feedback.isInUse && WriteOwnFiles({{FeedbackFile(name), text}}) == 1;
 }
 
 [[noreturn]] void EndWithJudgeError(std::string_view message) {
@@ -79,45 +87,51 @@ constexpr std::string_view kHelp =
 // Parameters swapped put a jury file, a regular file, where the directory belongs (or the
 // directory twice).
 void CheckParameters(const GivenParameters& parameters) {
-  const std::vector<std::string>& names = parameters.names;
   if (parameters.startsWithOption) {
-    Finish(rcFail, "checker-icpc takes no options, but was given " + NameInUtf8(names[0]));
+    Finish(rcFail, LongString("checker-icpc takes no options, but was given ") +
+                       NameInUtf8(parameters.names[0]));
   }
-  if (names.size() < 3) Finish(rcFail, kUsage);
-  const std::string& feedback = names[2];
-  if (feedback.empty()) Finish(rcFail, "the feedback directory's name is empty");
-  const std::vector<std::string> juryNames = {names[0], names[1], feedback};
-  const NamedFiles juryFiles = LookAtNamedFiles(juryNames);
+  if (parameters.count < 3) Finish(rcFail, kUsage);
+  const ThreeNames juryNames = {parameters.names[0], parameters.names[1], parameters.names[2]};
+  const LongString& directory = juryNames[2];
+  if (directory.IsEmpty()) Finish(rcFail, "the feedback directory's name is empty");
+  const ThreeFiles juryFiles = LookAtThreeFiles(juryNames);
   if (NameTheSameFile(juryNames, juryFiles)) {
     Finish(rcFail,
            "the input, the judge answer and the feedback directory must be three different files");
   }
   if (juryFiles[2] && juryFiles[2]->isRegular) {
-    Finish(rcFail, "the feedback directory is a file, not a directory: " + NameInUtf8(feedback));
+    Finish(rcFail, LongString("the feedback directory is a file, not a directory: ") +
+                       NameInUtf8(directory));
   }
 }
 
 // The input and the answer by name, the output on standard input.
 CheckedFiles NameValidatorFiles() {
-  given = GivenParametersTaken();
+  const GivenParameters given = ParametersAfterProgramPath();
   CheckParameters(given);
-  return {given.names[0], "", given.names[1], false, {}, nullptr, true};
+  feedback.directory = given.names[2];
+  if (given.count > 3) feedback.firstFlag = given.names[3];
+  CheckedFiles files;
+  files.input = given.names[0];
+  files.answer = given.names[1];
+  files.outputSource = OutputSource::kStandardInput;
+  return files;
 }
 
 // Once the jury files are named, so that no report of a failure, whatever the order of the
 // parameters, is written into one of them through the feedback directory.
 void CheckNamedValidatorFiles() {
-  const std::vector<std::string>& names = given.names;
-  feedbackDirectory = names[2];
+  feedback.isInUse = true;
   if (!StandardInputIsOpen()) Finish(rcFail, "standard input, the contestant's output, is closed");
-  if (names.size() > 3) {
-    Finish(rcFail, "checker-icpc takes no flags, but was given " + NameInUtf8(names[3]) +
+  if (const std::optional<LongString>& flag = feedback.firstFlag) {
+    Finish(rcFail, LongString("checker-icpc takes no flags, but was given ") + NameInUtf8(*flag) +
                        ": remove validator_flags from problem.yaml");
   }
 }
 
 [[noreturn]] void EndAsUnwritable(std::string_view name) {
-  EndWithJudgeError("cannot write " + NameInUtf8(FeedbackFile(name)) + "\n");
+  EndWithJudgeError(LongString("cannot write ") + NameInUtf8(FeedbackFile(name)) + "\n");
 }
 
 // The jury's message holds everything; the team's, which judges show the contestant, only what
@@ -133,14 +147,19 @@ void CheckNamedValidatorFiles() {
   EndProcess(verdict.code == rcOk ? kAcceptedExitCode : kRejectedExitCode);
 }
 
+constexpr Convention IcpcConvention() {
+  Convention convention;
+  convention.help = kHelp;
+  convention.version = "checker-icpc " JUDGE_VERSION "\n";
+  convention.writeFailure = "checker-icpc: cannot write to standard output\n";
+  convention.failureExitCode = kJudgeErrorExitCode;
+  convention.takeArguments = TakeGivenArguments;
+  convention.nameFiles = NameValidatorFiles;
+  convention.checkNamedFiles = CheckNamedValidatorFiles;
+  convention.report = ReportValidatorVerdict;
+  return convention;
+}
+
 }  // namespace
 
-const Convention kValidatorConvention{"checker-icpc",
-                                      kHelp,
-                                      "checker-icpc " JUDGE_VERSION "\n",
-                                      "checker-icpc: cannot write to standard output\n",
-                                      kJudgeErrorExitCode,
-                                      TakeGivenArguments,
-                                      NameValidatorFiles,
-                                      CheckNamedValidatorFiles,
-                                      ReportValidatorVerdict};
+constexpr Convention kIcpcConvention = IcpcConvention();

@@ -12,4 +12,4 @@
 
 #include "conventions/run.h"
 
-extern const Convention kComparatorConvention;
+extern const Convention kCmsConvention;

@@ -1,4 +1,4 @@
-#include "conventions/classic/startup.h"
+#include "conventions/classic/convention.h"
 
 #include "conventions/classic/help.h"
 #include "conventions/classic/parameters.h"
@@ -40,17 +40,28 @@ CheckedFiles NameClassicFiles() {
   const int count = ParamCount() - skipped;
   if (count != 3 && count != 4) FailUsage();
   ResultFileName = count == 4 ? file(4) : "";
-  return {file(1), file(2), file(3), true, ResultFileName, IsClassicResult};
+  CheckedFiles files;
+  files.input = file(1);
+  files.output = file(2);
+  files.answer = file(3);
+  files.probe = Probe::kForWriting;
+  files.resultFile = ResultFileName;
+  files.isOwnResult = IsClassicResult;
+  return files;
+}
+
+constexpr Convention ClassicConvention() {
+  Convention convention;
+  convention.help = kClassicHelp;
+  convention.version = kClassicVersion;
+  convention.writeFailure = "checker: cannot write to standard output\r\n";
+  convention.failureExitCode = rcFail;
+  convention.takeArguments = TakeCommandLine;
+  convention.nameFiles = NameClassicFiles;
+  convention.report = ReportClassicVerdict;
+  return convention;
 }
 
 }  // namespace
 
-const Convention kClassicConvention{"checker",
-                                    kClassicHelp,
-                                    kClassicVersion,
-                                    "checker: cannot write to standard output\r\n",
-                                    rcFail,
-                                    TakeCommandLine,
-                                    NameClassicFiles,
-                                    nullptr,
-                                    ReportClassicVerdict};
+constexpr Convention kClassicConvention = ClassicConvention();

@@ -1,13 +1,12 @@
-#include "conventions/testlib/testlib_checker.h"
+#include "conventions/testlib/convention.h"
 
 #include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "conventions/given_names.h"
 #include "conventions/testlib/testlib_result.h"
 #include "explanation.h"
+#include "long_string.h"
 #include "platform/console.h"
 #include "platform/environment.h"
 #include "result_file.h"
@@ -17,7 +16,6 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]";
 
-GivenParameters given;      // the names that the run's views lead into
 LongString resultFileName;  // empty: none
 bool appes = false;         // the result file in XML
 bool byEjudge = false;      // ejudge's call: what follows the answer is ejudge's, no result file
@@ -34,15 +32,15 @@ constexpr std::size_t kMostEjudgeExtras = 3;
 
 // ejudge sets EJUDGE=1 in a checker's environment.
 bool RunByEjudge() {
-  return kBuiltForEjudge || EnvironmentValue("EJUDGE") == "1";
+  return kBuiltForEjudge || EnvironmentValue("EJUDGE").View() == "1";
 }
 
 bool IsAppesFlag(std::string_view parameter) {
   return parameter == "-appes" || parameter == "-APPES";
 }
 
-bool IsDecimalNumber(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+bool IsDecimalNumber(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // ejudge's scoring checker gives the test's score on standard output, which ejudge reads after a
@@ -52,9 +50,9 @@ bool IsDecimalNumber(const std::string& text) {
 // writes nothing, and ejudge gives it the whole score by default. A failure writes none: ejudge
 // reads no score after it.
 void WriteEjudgeScore(const Outcome& outcome) {
-  if (!byEjudge || EnvironmentValue("EJUDGE_SCORING_CHECKER") != "1") return;
+  if (!byEjudge || EnvironmentValue("EJUDGE_SCORING_CHECKER").View() != "1") return;
   if (outcome.exitCode == kFailure.exitCode) return;
-  const std::string whole = EnvironmentValue("EJUDGE_MAX_SCORE");
+  const LongString whole = EnvironmentValue("EJUDGE_MAX_SCORE");
   if (outcome.exitCode != kAccepted.exitCode) {
     WriteStandardOutput("0\n");
   } else if (IsDecimalNumber(whole)) {
@@ -129,26 +127,32 @@ constexpr std::string_view kHelp =
 
 // Whether the parameters are a call form: three files, then a result file (whose name is not
 // empty) and -appes where given; in ejudge's call, three files and ejudge's own after them.
-bool IsCallForm(const std::vector<std::string>& names) {
-  const std::size_t count = names.size();
+bool IsCallForm(const GivenParameters& parameters) {
+  const std::size_t count = parameters.count;
   if (count < 3) return false;
   if (byEjudge) return count <= 3 + kMostEjudgeExtras;
   if (count == 3) return true;
-  return count <= 5 && !names[3].empty() && (count == 4 || IsAppesFlag(names[4]));
+  const auto& names = parameters.names;
+  return count <= 5 && !names[3].IsEmpty() && (count == 4 || IsAppesFlag(names[4]));
 }
 
 // The three files by name, then a result file and -appes where given; never in ejudge's call,
 // whose arguments after the answer are its jury's files, never opened.
 CheckedFiles NameTestlibFiles() {
   byEjudge = RunByEjudge();
-  given = GivenParametersTaken();
-  const std::vector<std::string>& names = given.names;
-  if (given.startsWithOption || !IsCallForm(names)) Finish(rcFail, kUsage);
-  if (!byEjudge && names.size() >= 4) {
-    resultFileName = LongString(names[3]);
-    appes = names.size() == 5;
+  const GivenParameters given = ParametersAfterProgramPath();
+  if (given.startsWithOption || !IsCallForm(given)) Finish(rcFail, kUsage);
+  if (!byEjudge && given.count >= 4) {
+    resultFileName = given.names[3];
+    appes = given.count == 5;
   }
-  return {names[0], names[1], names[2], false, resultFileName, IsTestlibResult};
+  CheckedFiles files;
+  files.input = given.names[0];
+  files.output = given.names[1];
+  files.answer = given.names[2];
+  files.resultFile = resultFileName;
+  files.isOwnResult = IsTestlibResult;
+  return files;
 }
 
 // The result file, which the judges that name one read for the jury, gets the whole message.
@@ -166,14 +170,18 @@ CheckedFiles NameTestlibFiles() {
   End(outcome, verdict);
 }
 
+constexpr Convention TestlibConvention() {
+  Convention convention;
+  convention.help = kHelp;
+  convention.version = "checker-testlib " JUDGE_VERSION "\n";
+  convention.writeFailure = "checker-testlib: cannot write to standard output\n";
+  convention.failureExitCode = kFailure.exitCode;
+  convention.takeArguments = TakeGivenArguments;
+  convention.nameFiles = NameTestlibFiles;
+  convention.report = ReportTestlibVerdict;
+  return convention;
+}
+
 }  // namespace
 
-const Convention kTestlibConvention{"checker-testlib",
-                                    kHelp,
-                                    "checker-testlib " JUDGE_VERSION "\n",
-                                    "checker-testlib: cannot write to standard output\n",
-                                    kFailure.exitCode,
-                                    TakeGivenArguments,
-                                    NameTestlibFiles,
-                                    nullptr,
-                                    ReportTestlibVerdict};
+constexpr Convention kTestlibConvention = TestlibConvention();
