@@ -14,7 +14,7 @@ set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 
 # Every executable, the tests included, is linked statically (static-pie when hardened; the
-# top-level CMakeLists.txt picks the flag): it then runs under qemu-user with no arm64 loader or
+# cmake/quick_start_link.cmake picks the flag): it then runs under qemu-user with no arm64 loader or
 # shared libraries to find, and the programs that the tests start run the same way through the
 # kernel's binfmt_misc entry for arm64 (scripts/bootstrap arm64 registers it).
 set(JUDGE_STATIC_EXECUTABLES ON)
