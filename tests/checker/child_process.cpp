@@ -1,10 +1,12 @@
 #include "child_process.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "cp866.h"
 
@@ -56,11 +58,20 @@ void RecordInTranscript(const std::string& row, const ProcessRun& run,
   if (transcript == nullptr || *transcript == '\0') return;
   const std::string line = row + '\t' + std::to_string(run.exit_code) + '\t' +
                            (result_file ? Hex(*result_file) : "-") + '\t' + Hex(run.standard_error) + '\n';
-  // One write per line, appended: the rows run in parallel processes.
+  // The rows run in parallel processes, and an append is not one step everywhere (the Windows C
+  // runtime seeks to the end, then writes): a lock directory, which only one process can make,
+  // keeps each line whole. One left by a process that died is taken over after a while.
+  const std::filesystem::path lock = std::string(transcript) + ".lock";
+  std::error_code ignored;
+  for (int attempt = 0; !std::filesystem::create_directory(lock, ignored); ++attempt) {
+    if (attempt == 10000) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   if (std::FILE* file = std::fopen(transcript, "ab")) {
     std::fwrite(line.data(), 1, line.size(), file);
     std::fclose(file);
   }
+  std::filesystem::remove(lock, ignored);
 }
 
 TemporaryDirectory::~TemporaryDirectory() {
