@@ -21,9 +21,9 @@ enum class Earlier {
 Earlier earlier = Earlier::kNothing;
 FileHandle held = kNoFile;
 // Tells the program's own results from other data; none where any file may be written over.
-IsOwnResult ownResult = nullptr;
+OwnResultRecogniser ownResult = nullptr;
 
-bool MayWrite(const FileFacts& file) {
+bool MayWrite(const FileStatus& file) {
   return !IsCheckedFile(file.identity) && (!file.isRegular || file.linkCount == 1);
 }
 
@@ -46,21 +46,21 @@ bool HoldsOwnResult(FileHandle file, std::uint64_t size) {
 // Removes the name where it still leads to the file that this run made or emptied, and nothing
 // else: a name that has come to lead elsewhere stays.
 void RemoveOwnName(const LongString& name, const FileIdentity& own) {
-  const std::optional<FileFacts> named = LookAtFile(name);
+  const std::optional<FileStatus> named = StatusOfNamedFile(name);
   if (named && named->identity == own) RemoveName(name);
 }
 
 // The file is still as this run left it: empty, with its one name, and none of the checked files.
 // Another process that wrote into it, linked it or moved another file over its name has made it
 // its own.
-bool IsStillAsLeft(const std::optional<FileFacts>& file) {
+bool IsStillAsLeft(const std::optional<FileStatus>& file) {
   return file && file->isRegular && file->size == 0 && file->linkCount == 1 && MayWrite(*file);
 }
 
 // A file opened for the verdict, as it was looked at once opened.
 struct OpenFile {
   FileHandle handle = kNoFile;
-  std::optional<FileFacts> facts;
+  std::optional<FileStatus> facts;
 };
 
 // A new file of the name, made where nothing is; a checked file that was missing guards its name
@@ -68,7 +68,7 @@ struct OpenFile {
 OpenFile CreateNewRegularFile(const LongString& name) {
   const FileHandle file = CreateNewFile(name);
   if (file == kNoFile) return {};
-  const std::optional<FileFacts> made = LookAtOpenFile(file);
+  const std::optional<FileStatus> made = StatusOfOpenFile(file);
   if (IsStillAsLeft(made)) return {file, made};
   CloseFile(file);
   // Only while it is empty: a note that another process wrote into it meanwhile stays.
@@ -89,14 +89,14 @@ bool WriteAndClose(const OpenFile& file, const LongString& name, std::string_vie
 }
 
 // The held file, while it may still be written: one that no longer may is closed.
-OpenFile HeldFileIf(bool (*mayStillWrite)(const std::optional<FileFacts>& file)) {
-  const std::optional<FileFacts> file = LookAtOpenFile(held);
+OpenFile HeldFileIf(bool (*mayStillWrite)(const std::optional<FileStatus>& file)) {
+  const std::optional<FileStatus> file = StatusOfOpenFile(held);
   if (mayStillWrite(file)) return {held, file};
   CloseFile(held);
   return {};
 }
 
-bool IsStillWritableSpecialFile(const std::optional<FileFacts>& file) {
+bool IsStillWritableSpecialFile(const std::optional<FileStatus>& file) {
   return file && MayWrite(*file);
 }
 
@@ -121,7 +121,7 @@ Earlier TakeEarlierFile(const LongString& name) {
   if (attempt.handle == kNoFile)
     return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
   held = attempt.handle;
-  const std::optional<FileFacts> file = LookAtOpenFile(held);
+  const std::optional<FileStatus> file = StatusOfOpenFile(held);
   const bool mayWrite = file && MayWrite(*file);
   if (mayWrite && !file->isRegular) return Earlier::kSpecial;
   if (mayWrite && HoldsOwnResult(held, file->size) && EmptyFile(held)) return Earlier::kEmptied;
@@ -138,7 +138,7 @@ OpenFile OpenOwnFile(const LongString& name) {
   if (existing.handle == kNoFile) {
     return existing.leadsNowhere ? CreateNewRegularFile(name) : OpenFile{};
   }
-  const OpenFile file{existing.handle, LookAtOpenFile(existing.handle)};
+  const OpenFile file{existing.handle, StatusOfOpenFile(existing.handle)};
   const bool replaceable = file.facts && file.facts->isRegular && MayWrite(*file.facts);
   if (replaceable && EmptyFile(file.handle)) return file;
   CloseFile(file.handle);
@@ -153,7 +153,7 @@ void CloseAndRemove(const OpenFile& file, const LongString& name) {
 
 }  // namespace
 
-bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn) {
+bool EmptyEarlierResultFile(const LongString& name, OwnResultRecogniser isOwn) {
   ownResult = isOwn;
   earlier = TakeEarlierFile(name);
   return earlier != Earlier::kOtherData;

@@ -26,16 +26,17 @@
 
 #include "long_string.h"
 
-// Whether a file holds a result of the program's own, or the start of one: start is what the file
-// holds from its first byte on, at most kResultFileLookedAtBytes of it, and size its whole size.
-using IsOwnResult = bool (*)(std::string_view start, std::uint64_t size);
+// Tells whether a file holds a result of the program's own, or the start of one: start is what
+// the file holds from its first byte on, at most kResultFileLookedAtBytes of it, and size its whole
+// size.
+using OwnResultRecogniser = bool (*)(std::string_view start, std::uint64_t size);
 inline constexpr std::size_t kResultFileLookedAtBytes = 1024;
 
 // Start-up, once the three streams are named (NameStream) and before any is opened: empties an
 // earlier result under the name. isOwn tells a result of the program's own from other data, for
 // this call and the later ones; false when the file holds other data (or cannot be read to tell),
 // which stays untouched, and the caller must end the run with the failure to write the result.
-bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn);
+bool EmptyEarlierResultFile(const LongString& name, OwnResultRecogniser isOwn);
 
 // Writes the verdict, once. False when the file may not be written (a checked file, a regular file
 // with more than one name or holding other data, one that is no longer as this run left it), or

@@ -61,7 +61,8 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
 }  // namespace
 
 bool IsMistypedOption(std::string_view parameter) {
-  return !parameter.empty() && parameter.front() == '-' && !LookAtFile(LongString(parameter));
+  return !parameter.empty() && parameter.front() == '-' &&
+         !StatusOfNamedFile(LongString(parameter));
 }
 
 int RunChecker(const Convention& convention, int argc, char** argv) {

@@ -28,7 +28,7 @@ struct CheckedFiles {
   // The result file, emptied of an earlier result before any checked file is opened; none when
   // empty. isOwnResult tells an earlier result of the program's own from other data.
   LongString resultFile;
-  IsOwnResult isOwnResult = nullptr;
+  OwnResultRecogniser isOwnResult = nullptr;
 };
 
 // A program's convention. Each is made field by field in a constexpr function of its own, so

@@ -271,8 +271,9 @@ struct FileIdentity {
   }
 };
 
-// What the checker looks at before it writes or removes a file.
-struct FileFacts {
+// A file's status as the system keeps it, without reading it: what the checker looks at before
+// it writes or removes a file.
+struct FileStatus {
   FileIdentity identity;
   bool isRegular = false;  // a plain file, not a directory, device or pipe
   bool isDirectory = false;
@@ -280,12 +281,13 @@ struct FileFacts {
   std::uint64_t size = 0;       // in bytes, where the file is regular
 };
 
-// The file that the name leads to, following links as an open does; nullopt when it leads to no
-// file that can be looked at. Nothing is opened for reading or writing, so a pipe does not block.
-std::optional<FileFacts> LookAtFile(const LongString& name);
+// The status of the file that the name leads to, following links as an open does; nullopt when it
+// leads to no file that can be looked at. Nothing is opened for reading or writing, so a pipe does
+// not block.
+std::optional<FileStatus> StatusOfNamedFile(const LongString& name);
 
-// The same of an open file; nullopt when the system cannot tell.
-std::optional<FileFacts> LookAtOpenFile(FileHandle file);
+// The status of an open file; nullopt when the system cannot tell.
+std::optional<FileStatus> StatusOfOpenFile(FileHandle file);
 
 // Whether an open of an existing file follows a symbolic link (or, on Windows, any reparse point)
 // that the name itself is, as opens do, or refuses it.
@@ -749,7 +751,7 @@ GivenParameters ParametersAfterProgramPath();
 
 // Three names, and the files they lead to, each looked at once: nullopt where a name leads to none.
 using ThreeNames = std::array<LongString, 3>;
-using ThreeFiles = std::array<std::optional<FileFacts>, 3>;
+using ThreeFiles = std::array<std::optional<FileStatus>, 3>;
 ThreeFiles LookAtThreeFiles(const ThreeNames& names);
 
 // Whether two of the names lead to the same file (files: what they lead to, from
@@ -779,16 +781,17 @@ bool NameTheSameFile(const ThreeNames& names, const ThreeFiles& files);
 // program, or the start of one that an interrupted run left: a name typed in the wrong place must
 // never cost a judge a file.
 
-// Whether a file holds a result of the program's own, or the start of one: start is what the file
-// holds from its first byte on, at most kResultFileLookedAtBytes of it, and size its whole size.
-using IsOwnResult = bool (*)(std::string_view start, std::uint64_t size);
+// Tells whether a file holds a result of the program's own, or the start of one: start is what
+// the file holds from its first byte on, at most kResultFileLookedAtBytes of it, and size its whole
+// size.
+using OwnResultRecogniser = bool (*)(std::string_view start, std::uint64_t size);
 inline constexpr std::size_t kResultFileLookedAtBytes = 1024;
 
 // Start-up, once the three streams are named (NameStream) and before any is opened: empties an
 // earlier result under the name. isOwn tells a result of the program's own from other data, for
 // this call and the later ones; false when the file holds other data (or cannot be read to tell),
 // which stays untouched, and the caller must end the run with the failure to write the result.
-bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn);
+bool EmptyEarlierResultFile(const LongString& name, OwnResultRecogniser isOwn);
 
 // Writes the verdict, once. False when the file may not be written (a checked file, a regular file
 // with more than one name or holding other data, one that is no longer as this run left it), or
@@ -842,7 +845,7 @@ struct CheckedFiles {
   // The result file, emptied of an earlier result before any checked file is opened; none when
   // empty. isOwnResult tells an earlier result of the program's own from other data.
   LongString resultFile;
-  IsOwnResult isOwnResult = nullptr;
+  OwnResultRecogniser isOwnResult = nullptr;
 };
 
 // A program's convention. Each is made field by field in a constexpr function of its own, so
@@ -2406,7 +2409,7 @@ FileRole RoleOf(const CheckStream& stream) {
 // How the stream's file stands: as its open left it, or a directory where one opened.
 FileState StateOf(const CheckStream& stream) {
   if (!stream.isOpen) return stream.state;
-  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  const std::optional<FileStatus> open = StatusOfOpenFile(stream.textFile.handle);
   return open && open->isDirectory ? FileState::kDirectory : FileState::kOpen;
 }
 
@@ -2548,8 +2551,9 @@ void OpenByName(CheckStream& stream, bool probe) {
 std::optional<FileIdentity> IdentityOf(const LongString& name) {
   if (name.IsEmpty()) return std::nullopt;
   const std::string_view trimmed = WithoutTrailingSeparators(name);
-  const std::optional<FileFacts> facts =
-      trimmed.size() == name.Size() ? LookAtFile(name) : LookAtFile(LongString(trimmed));
+  const std::optional<FileStatus> facts = trimmed.size() == name.Size()
+                                              ? StatusOfNamedFile(name)
+                                              : StatusOfNamedFile(LongString(trimmed));
   return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
 }
 
@@ -2557,7 +2561,7 @@ std::optional<FileIdentity> IdentityOf(const LongString& name) {
 bool ChecksFile(const CheckStream& stream, const FileIdentity& file) {
   if (IdentityOf(stream.fileName) == file) return true;
   if (!stream.isOpen) return false;
-  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  const std::optional<FileStatus> open = StatusOfOpenFile(stream.textFile.handle);
   return open && open->identity == file;
 }
 
@@ -2723,7 +2727,7 @@ GivenParameters ParametersAfterProgramPath() {
 
 ThreeFiles LookAtThreeFiles(const ThreeNames& names) {
   ThreeFiles files;
-  for (std::size_t i = 0; i < names.size(); ++i) files[i] = LookAtFile(names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) files[i] = StatusOfNamedFile(names[i]);
   return files;
 }
 
@@ -2795,7 +2799,8 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
 }  // namespace
 
 bool IsMistypedOption(std::string_view parameter) {
-  return !parameter.empty() && parameter.front() == '-' && !LookAtFile(LongString(parameter));
+  return !parameter.empty() && parameter.front() == '-' &&
+         !StatusOfNamedFile(LongString(parameter));
 }
 
 int RunChecker(const Convention& convention, int argc, char** argv) {
@@ -3085,9 +3090,9 @@ enum class Earlier {
 Earlier earlier = Earlier::kNothing;
 FileHandle held = kNoFile;
 // Tells the program's own results from other data; none where any file may be written over.
-IsOwnResult ownResult = nullptr;
+OwnResultRecogniser ownResult = nullptr;
 
-bool MayWrite(const FileFacts& file) {
+bool MayWrite(const FileStatus& file) {
   return !IsCheckedFile(file.identity) && (!file.isRegular || file.linkCount == 1);
 }
 
@@ -3110,21 +3115,21 @@ bool HoldsOwnResult(FileHandle file, std::uint64_t size) {
 // Removes the name where it still leads to the file that this run made or emptied, and nothing
 // else: a name that has come to lead elsewhere stays.
 void RemoveOwnName(const LongString& name, const FileIdentity& own) {
-  const std::optional<FileFacts> named = LookAtFile(name);
+  const std::optional<FileStatus> named = StatusOfNamedFile(name);
   if (named && named->identity == own) RemoveName(name);
 }
 
 // The file is still as this run left it: empty, with its one name, and none of the checked files.
 // Another process that wrote into it, linked it or moved another file over its name has made it
 // its own.
-bool IsStillAsLeft(const std::optional<FileFacts>& file) {
+bool IsStillAsLeft(const std::optional<FileStatus>& file) {
   return file && file->isRegular && file->size == 0 && file->linkCount == 1 && MayWrite(*file);
 }
 
 // A file opened for the verdict, as it was looked at once opened.
 struct OpenFile {
   FileHandle handle = kNoFile;
-  std::optional<FileFacts> facts;
+  std::optional<FileStatus> facts;
 };
 
 // A new file of the name, made where nothing is; a checked file that was missing guards its name
@@ -3132,7 +3137,7 @@ struct OpenFile {
 OpenFile CreateNewRegularFile(const LongString& name) {
   const FileHandle file = CreateNewFile(name);
   if (file == kNoFile) return {};
-  const std::optional<FileFacts> made = LookAtOpenFile(file);
+  const std::optional<FileStatus> made = StatusOfOpenFile(file);
   if (IsStillAsLeft(made)) return {file, made};
   CloseFile(file);
   // Only while it is empty: a note that another process wrote into it meanwhile stays.
@@ -3153,14 +3158,14 @@ bool WriteAndClose(const OpenFile& file, const LongString& name, std::string_vie
 }
 
 // The held file, while it may still be written: one that no longer may is closed.
-OpenFile HeldFileIf(bool (*mayStillWrite)(const std::optional<FileFacts>& file)) {
-  const std::optional<FileFacts> file = LookAtOpenFile(held);
+OpenFile HeldFileIf(bool (*mayStillWrite)(const std::optional<FileStatus>& file)) {
+  const std::optional<FileStatus> file = StatusOfOpenFile(held);
   if (mayStillWrite(file)) return {held, file};
   CloseFile(held);
   return {};
 }
 
-bool IsStillWritableSpecialFile(const std::optional<FileFacts>& file) {
+bool IsStillWritableSpecialFile(const std::optional<FileStatus>& file) {
   return file && MayWrite(*file);
 }
 
@@ -3185,7 +3190,7 @@ Earlier TakeEarlierFile(const LongString& name) {
   if (attempt.handle == kNoFile)
     return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
   held = attempt.handle;
-  const std::optional<FileFacts> file = LookAtOpenFile(held);
+  const std::optional<FileStatus> file = StatusOfOpenFile(held);
   const bool mayWrite = file && MayWrite(*file);
   if (mayWrite && !file->isRegular) return Earlier::kSpecial;
   if (mayWrite && HoldsOwnResult(held, file->size) && EmptyFile(held)) return Earlier::kEmptied;
@@ -3202,7 +3207,7 @@ OpenFile OpenOwnFile(const LongString& name) {
   if (existing.handle == kNoFile) {
     return existing.leadsNowhere ? CreateNewRegularFile(name) : OpenFile{};
   }
-  const OpenFile file{existing.handle, LookAtOpenFile(existing.handle)};
+  const OpenFile file{existing.handle, StatusOfOpenFile(existing.handle)};
   const bool replaceable = file.facts && file.facts->isRegular && MayWrite(*file.facts);
   if (replaceable && EmptyFile(file.handle)) return file;
   CloseFile(file.handle);
@@ -3217,7 +3222,7 @@ void CloseAndRemove(const OpenFile& file, const LongString& name) {
 
 }  // namespace
 
-bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn) {
+bool EmptyEarlierResultFile(const LongString& name, OwnResultRecogniser isOwn) {
   ownResult = isOwn;
   earlier = TakeEarlierFile(name);
   return earlier != Earlier::kOtherData;
@@ -3622,7 +3627,7 @@ int DescriptorOf(FileHandle file) {
   return static_cast<int>(file);
 }
 
-FileFacts FactsOf(const struct stat& status) {
+FileStatus StatusFrom(const struct stat& status) {
   return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
           S_ISREG(status.st_mode),
           S_ISDIR(status.st_mode),
@@ -3661,16 +3666,16 @@ void CloseFile(FileHandle file) {
   close(DescriptorOf(file));
 }
 
-std::optional<FileFacts> LookAtFile(const LongString& name) {
+std::optional<FileStatus> StatusOfNamedFile(const LongString& name) {
   struct stat status;  // filled by the call, read only when it succeeds
   if (stat(name.CString(), &status) != 0) return std::nullopt;
-  return FactsOf(status);
+  return StatusFrom(status);
 }
 
-std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
+std::optional<FileStatus> StatusOfOpenFile(FileHandle file) {
   struct stat status;  // filled by the call, read only when it succeeds
   if (fstat(DescriptorOf(file), &status) != 0) return std::nullopt;
-  return FactsOf(status);
+  return StatusFrom(status);
 }
 
 // O_NONBLOCK keeps the open from waiting for a pipe's other end, and is taken off again so that
