@@ -42,7 +42,7 @@ FileRole RoleOf(const CheckStream& stream) {
 // How the stream's file stands: as its open left it, or a directory where one opened.
 FileState StateOf(const CheckStream& stream) {
   if (!stream.isOpen) return stream.state;
-  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  const std::optional<FileStatus> open = StatusOfOpenFile(stream.textFile.handle);
   return open && open->isDirectory ? FileState::kDirectory : FileState::kOpen;
 }
 
@@ -184,8 +184,9 @@ void OpenByName(CheckStream& stream, bool probe) {
 std::optional<FileIdentity> IdentityOf(const LongString& name) {
   if (name.IsEmpty()) return std::nullopt;
   const std::string_view trimmed = WithoutTrailingSeparators(name);
-  const std::optional<FileFacts> facts =
-      trimmed.size() == name.Size() ? LookAtFile(name) : LookAtFile(LongString(trimmed));
+  const std::optional<FileStatus> facts = trimmed.size() == name.Size()
+                                              ? StatusOfNamedFile(name)
+                                              : StatusOfNamedFile(LongString(trimmed));
   return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
 }
 
@@ -193,7 +194,7 @@ std::optional<FileIdentity> IdentityOf(const LongString& name) {
 bool ChecksFile(const CheckStream& stream, const FileIdentity& file) {
   if (IdentityOf(stream.fileName) == file) return true;
   if (!stream.isOpen) return false;
-  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  const std::optional<FileStatus> open = StatusOfOpenFile(stream.textFile.handle);
   return open && open->identity == file;
 }
 

@@ -2,35 +2,22 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "check_streams.h"
 #include "platform/files.h"
 
 namespace {
 
-// How the result file's name stood at start-up, which decides how the verdict is written.
-enum class Earlier {
-  kNothing,    // no file: the verdict makes one
-  kEmptied,    // a regular file, emptied and held open for the verdict
-  kSpecial,    // a pipe or a device, held open, never emptied
-  kRefused,    // a file this run may not write, or cannot open: the verdict's write fails
-  kOtherData,  // a regular file holding other data, or one that cannot be emptied: left as it is
-  kDone,       // the verdict's write is over, or the file was discarded
-};
-
-Earlier earlier = Earlier::kNothing;
-FileHandle held = kNoFile;
-// Tells the program's own results from other data; none where any file may be written over.
-IsOwnResult ownResult = nullptr;
-
-bool MayWrite(const FileFacts& file) {
+bool MayWrite(const FileStatus& file) {
   return !IsCheckedFile(file.identity) && (!file.isRegular || file.linkCount == 1);
 }
 
 // Whether the open file, of size bytes, holds nothing but a result of the program's own: its start
-// tells. False where it cannot be read.
-bool HoldsOwnResult(FileHandle file, std::uint64_t size) {
-  if (ownResult == nullptr || size == 0) return true;
+// tells isOwn, where there is one (none: any file may be written over). False where it cannot be
+// read.
+bool HoldsOwnResult(FileHandle file, std::uint64_t size, OwnResultRecogniser isOwn) {
+  if (isOwn == nullptr || size == 0) return true;
   std::array<std::uint8_t, kResultFileLookedAtBytes> start;
   const std::size_t wanted = size < start.size() ? static_cast<std::size_t>(size) : start.size();
   std::size_t count = 0;
@@ -40,38 +27,46 @@ bool HoldsOwnResult(FileHandle file, std::uint64_t size) {
     if (read == 0) break;
     count += static_cast<std::size_t>(read);
   }
-  return ownResult(std::string_view(reinterpret_cast<const char*>(start.data()), count), size);
+  return isOwn(std::string_view(reinterpret_cast<const char*>(start.data()), count), size);
 }
 
 // Removes the name where it still leads to the file that this run made or emptied, and nothing
 // else: a name that has come to lead elsewhere stays.
 void RemoveOwnName(const LongString& name, const FileIdentity& own) {
-  const std::optional<FileFacts> named = LookAtFile(name);
+  const std::optional<FileStatus> named = StatusOfNamedFile(name);
   if (named && named->identity == own) RemoveName(name);
 }
 
 // The file is still as this run left it: empty, with its one name, and none of the checked files.
 // Another process that wrote into it, linked it or moved another file over its name has made it
 // its own.
-bool IsStillAsLeft(const std::optional<FileFacts>& file) {
+bool IsStillAsLeft(const std::optional<FileStatus>& file) {
   return file && file->isRegular && file->size == 0 && file->linkCount == 1 && MayWrite(*file);
 }
 
 // A file opened for the verdict, as it was looked at once opened.
 struct OpenFile {
   FileHandle handle = kNoFile;
-  std::optional<FileFacts> facts;
+  std::optional<FileStatus> status;
 };
 
-// A new file of the name, made where nothing is; a checked file that was missing guards its name
-// before there is one, so that a file made there goes again.
+// A new file under the name, made only where nothing is (never through a link), and looked at
+// once made, through its handle, before anything is written into it. That look guards against
+// two ways in which the new file is not the run's own to write:
+// - the name is where a missing checked file would be: the output, say, was missing and the
+//   result file is named as the output (or by another path, or a link, to where it would be).
+//   The output's name now leads to the new file, which IsCheckedFile then sees; kept, it would be
+//   read as the output by a rerun;
+// - another process reached the new file between its creation and the look: wrote into it, or
+//   gave it a second name.
+// Either way the file is closed unwritten, and its name removed while the file is still empty and
+// the name still leads to it; a note that another process wrote into it stays.
 OpenFile CreateNewRegularFile(const LongString& name) {
   const FileHandle file = CreateNewFile(name);
   if (file == kNoFile) return {};
-  const std::optional<FileFacts> made = LookAtOpenFile(file);
+  const std::optional<FileStatus> made = StatusOfOpenFile(file);
   if (IsStillAsLeft(made)) return {file, made};
   CloseFile(file);
-  // Only while it is empty: a note that another process wrote into it meanwhile stays.
   if (made && made->size == 0) RemoveOwnName(name, made->identity);
   return {};
 }
@@ -80,54 +75,24 @@ OpenFile CreateNewRegularFile(const LongString& name) {
 // and a regular file whose write or close failed loses its name, so that nothing under it reads
 // as a verdict.
 bool WriteAndClose(const OpenFile& file, const LongString& name, std::string_view contents) {
-  const bool regular = file.facts && file.facts->isRegular;
+  const bool regular = file.status && file.status->isRegular;
   const bool written = AppendToFile(file.handle, contents);
   if (!written && regular) EmptyFile(file.handle);
   const bool closed = CloseWrittenFile(file.handle);
-  if ((!written || !closed) && regular) RemoveOwnName(name, file.facts->identity);
+  if ((!written || !closed) && regular) RemoveOwnName(name, file.status->identity);
   return written && closed;
 }
 
 // The held file, while it may still be written: one that no longer may is closed.
-OpenFile HeldFileIf(bool (*mayStillWrite)(const std::optional<FileFacts>& file)) {
-  const std::optional<FileFacts> file = LookAtOpenFile(held);
+OpenFile HeldFileIf(FileHandle held, bool (*mayStillWrite)(const std::optional<FileStatus>& file)) {
+  const std::optional<FileStatus> file = StatusOfOpenFile(held);
   if (mayStillWrite(file)) return {held, file};
   CloseFile(held);
   return {};
 }
 
-bool IsStillWritableSpecialFile(const std::optional<FileFacts>& file) {
+bool IsStillWritableSpecialFile(const std::optional<FileStatus>& file) {
   return file && MayWrite(*file);
-}
-
-// The file that the verdict goes into: the one held since start-up while it is still as this run
-// left it, or a new one where there was none.
-OpenFile FileForVerdict(const LongString& name) {
-  switch (earlier) {
-    case Earlier::kNothing:
-      return CreateNewRegularFile(name);
-    case Earlier::kEmptied:
-      return HeldFileIf(IsStillAsLeft);
-    case Earlier::kSpecial:
-      return HeldFileIf(IsStillWritableSpecialFile);
-    default:
-      return {};
-  }
-}
-
-// The earlier file under the name, opened once: what is there decides how the verdict is written.
-Earlier TakeEarlierFile(const LongString& name) {
-  const OpenAttempt attempt = OpenExistingForReadingAndWriting(name, LastLink::kFollowed);
-  if (attempt.handle == kNoFile)
-    return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
-  held = attempt.handle;
-  const std::optional<FileFacts> file = LookAtOpenFile(held);
-  const bool mayWrite = file && MayWrite(*file);
-  if (mayWrite && !file->isRegular) return Earlier::kSpecial;
-  if (mayWrite && HoldsOwnResult(held, file->size) && EmptyFile(held)) return Earlier::kEmptied;
-  CloseFile(held);
-  held = kNoFile;
-  return mayWrite ? Earlier::kOtherData : Earlier::kRefused;
 }
 
 // A file of the run's own besides the result file, opened for writing as WriteOwnFiles says. An
@@ -138,8 +103,8 @@ OpenFile OpenOwnFile(const LongString& name) {
   if (existing.handle == kNoFile) {
     return existing.leadsNowhere ? CreateNewRegularFile(name) : OpenFile{};
   }
-  const OpenFile file{existing.handle, LookAtOpenFile(existing.handle)};
-  const bool replaceable = file.facts && file.facts->isRegular && MayWrite(*file.facts);
+  const OpenFile file{existing.handle, StatusOfOpenFile(existing.handle)};
+  const bool replaceable = file.status && file.status->isRegular && MayWrite(*file.status);
   if (replaceable && EmptyFile(file.handle)) return file;
   CloseFile(file.handle);
   return {};
@@ -148,28 +113,74 @@ OpenFile OpenOwnFile(const LongString& name) {
 // A file of the run's own that was opened, made or emptied, and not written: it loses its name.
 void CloseAndRemove(const OpenFile& file, const LongString& name) {
   CloseFile(file.handle);
-  RemoveOwnName(name, file.facts->identity);
+  RemoveOwnName(name, file.status->identity);
 }
 
 }  // namespace
 
-bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn) {
-  ownResult = isOwn;
-  earlier = TakeEarlierFile(name);
-  return earlier != Earlier::kOtherData;
+ResultFile::ResultFile(LongString name, Earlier earlier, FileHandle held)
+    : name_(std::move(name)), earlier_(earlier), held_(held) {}
+
+ResultFile::ResultFile(ResultFile&& other) noexcept {
+  *this = std::move(other);
 }
 
-bool WriteResultFile(const LongString& name, std::string_view contents) {
-  const OpenFile file = FileForVerdict(name);
-  earlier = Earlier::kDone;
-  held = kNoFile;
-  return file.handle != kNoFile && WriteAndClose(file, name, contents);
+ResultFile& ResultFile::operator=(ResultFile&& other) noexcept {
+  if (this == &other) return *this;
+  LetGo();
+  name_ = std::move(other.name_);
+  earlier_ = std::exchange(other.earlier_, Earlier::kHandedBack);
+  held_ = other.TakeHeld();
+  return *this;
 }
 
-void DiscardResultFile() {
-  if (earlier == Earlier::kEmptied || earlier == Earlier::kSpecial) CloseFile(held);
-  earlier = Earlier::kDone;
-  held = kNoFile;
+ResultFile::~ResultFile() {
+  LetGo();
+}
+
+FileHandle ResultFile::TakeHeld() {
+  return std::exchange(held_, kNoFile);
+}
+
+void ResultFile::LetGo() {
+  const FileHandle held = TakeHeld();
+  if (held != kNoFile) CloseFile(held);
+  earlier_ = Earlier::kHandedBack;
+}
+
+// The earlier file under the name, opened once: what is there decides how the verdict is written.
+ResultFile EmptyEarlierResultFile(LongString name, OwnResultRecogniser isOwn) {
+  using Earlier = ResultFile::Earlier;
+  const OpenAttempt attempt = OpenExistingForReadingAndWriting(name, LastLink::kFollowed);
+  if (attempt.handle == kNoFile) {
+    return {std::move(name), attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused, kNoFile};
+  }
+  const FileHandle held = attempt.handle;
+  const std::optional<FileStatus> file = StatusOfOpenFile(held);
+  const bool mayWrite = file && MayWrite(*file);
+  if (mayWrite && !file->isRegular) return {std::move(name), Earlier::kSpecial, held};
+  if (mayWrite && HoldsOwnResult(held, file->size, isOwn) && EmptyFile(held)) {
+    return {std::move(name), Earlier::kEmptied, held};
+  }
+  CloseFile(held);
+  return {std::move(name), mayWrite ? Earlier::kOtherData : Earlier::kRefused, kNoFile};
+}
+
+// The verdict goes into the file held since start-up while it is still as this run left it, or
+// into a new one where there was none.
+bool WriteResultFile(ResultFile&& file, std::string_view contents) {
+  using Earlier = ResultFile::Earlier;
+  const Earlier earlier = std::exchange(file.earlier_, Earlier::kHandedBack);
+  const FileHandle held = file.TakeHeld();
+  OpenFile opened;
+  if (earlier == Earlier::kNothing) opened = CreateNewRegularFile(file.name_);
+  if (earlier == Earlier::kEmptied) opened = HeldFileIf(held, IsStillAsLeft);
+  if (earlier == Earlier::kSpecial) opened = HeldFileIf(held, IsStillWritableSpecialFile);
+  return opened.handle != kNoFile && WriteAndClose(opened, file.name_, contents);
+}
+
+void DiscardResultFile(ResultFile&& file) {
+  file.LetGo();
 }
 
 std::size_t WriteOwnFiles(std::initializer_list<OwnFileText> files) {
@@ -189,7 +200,7 @@ std::size_t WriteOwnFiles(std::initializer_list<OwnFileText> files) {
     if (!WriteAndClose(opened[place], file[place].name, file[place].contents)) break;
   }
   if (place < files.size()) {
-    for (std::size_t i = 0; i < place; ++i) RemoveOwnName(file[i].name, opened[i].facts->identity);
+    for (std::size_t i = 0; i < place; ++i) RemoveOwnName(file[i].name, opened[i].status->identity);
     for (std::size_t i = place + 1; i < files.size(); ++i) CloseAndRemove(opened[i], file[i].name);
   }
   return place;

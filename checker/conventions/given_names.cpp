@@ -31,7 +31,7 @@ GivenParameters ParametersAfterProgramPath() {
 
 ThreeFiles LookAtThreeFiles(const ThreeNames& names) {
   ThreeFiles files;
-  for (std::size_t i = 0; i < names.size(); ++i) files[i] = LookAtFile(names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) files[i] = StatusOfNamedFile(names[i]);
   return files;
 }
 

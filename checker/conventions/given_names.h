@@ -28,7 +28,7 @@ GivenParameters ParametersAfterProgramPath();
 
 // Three names, and the files they lead to, each looked at once: nullopt where a name leads to none.
 using ThreeNames = std::array<LongString, 3>;
-using ThreeFiles = std::array<std::optional<FileFacts>, 3>;
+using ThreeFiles = std::array<std::optional<FileStatus>, 3>;
 ThreeFiles LookAtThreeFiles(const ThreeNames& names);
 
 // Whether two of the names lead to the same file (files: what they lead to, from

@@ -1,5 +1,7 @@
 #include "conventions/run.h"
 
+#include <utility>
+
 #include "check_streams.h"
 #include "comparison.h"
 #include "platform/console.h"
@@ -15,13 +17,15 @@ namespace {
   KeepRunningPastFileSizeLimits();
 }
 
-ReportVerdict conventionReport = nullptr;
+ReportToConvention conventionReport = nullptr;
+// The run's result file, from start-up until the report hands it back.
+ResultFile resultFile;
 
 // The verdict is decided: from its first write on, no signal may end the run with another status
 // than the verdict's, nor leave a verdict that the status denies.
 void ReportWithEndsHeldBack(const Verdict& verdict) {
   EnterRunPhase(RunPhase::kReporting);
-  conventionReport(verdict);
+  conventionReport(verdict, std::move(resultFile));
 }
 
 int AnswerInformationRequest(std::string_view text, const Convention& convention) {
@@ -31,9 +35,9 @@ int AnswerInformationRequest(std::string_view text, const Convention& convention
   return convention.failureExitCode;
 }
 
-// The result file's name stays whole for the run: the convention keeps it.
-[[noreturn]] void FailResultFile(std::string_view name) {
-  Finish(Verdict{rcFail, Reason::kCannotWriteResult, FileSubject{FileRole::kResult, name}});
+[[noreturn]] void FailResultFile() {
+  Finish(Verdict{rcFail, Reason::kCannotWriteResult,
+                 FileSubject{FileRole::kResult, resultFile.Name()}});
 }
 
 // The streams are all named before any is opened, and an earlier result emptied in between: from
@@ -42,8 +46,9 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
   NameStream(inputStream, files.input, roleInput);
   NameStream(outputStream, files.output, roleOutput);
   NameStream(answerStream, files.answer, roleAnswer);
-  if (!files.resultFile.IsEmpty() && !EmptyEarlierResultFile(files.resultFile, files.isOwnResult)) {
-    FailResultFile(files.resultFile);
+  if (!files.resultFile.IsEmpty()) {
+    resultFile = EmptyEarlierResultFile(files.resultFile, files.isOwnResult);
+    if (resultFile.HoldsOtherData()) FailResultFile();
   }
   if (convention.checkNamedFiles != nullptr) convention.checkNamedFiles();
   EnterRunPhase(RunPhase::kRunning);
@@ -61,7 +66,8 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
 }  // namespace
 
 bool IsMistypedOption(std::string_view parameter) {
-  return !parameter.empty() && parameter.front() == '-' && !LookAtFile(LongString(parameter));
+  return !parameter.empty() && parameter.front() == '-' &&
+         !StatusOfNamedFile(LongString(parameter));
 }
 
 int RunChecker(const Convention& convention, int argc, char** argv) {

@@ -28,8 +28,13 @@ struct CheckedFiles {
   // The result file, emptied of an earlier result before any checked file is opened; none when
   // empty. isOwnResult tells an earlier result of the program's own from other data.
   LongString resultFile;
-  IsOwnResult isOwnResult = nullptr;
+  OwnResultRecogniser isOwnResult = nullptr;
 };
+
+// How the convention reports a verdict: it hands the result file that start-up found (none
+// named where there is no result file) back to WriteResultFile or DiscardResultFile, and ends the
+// process, with EndProcess.
+using ReportToConvention = void (*)(const Verdict& verdict, ResultFile&& resultFile);
 
 // A program's convention. Each is made field by field in a constexpr function of its own, so
 // that every field is named where it is set.
@@ -46,7 +51,7 @@ struct Convention {
   // What is checked once the files are named and before any is opened, where a failure may be
   // reported into a file (none: nothing); it may end the run.
   void (*checkNamedFiles)() = nullptr;
-  ReportVerdict report = nullptr;
+  ReportToConvention report = nullptr;
 };
 
 // Whether a parameter that leads a command line is a mistyped option rather than a file name: it

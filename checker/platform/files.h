@@ -49,8 +49,9 @@ struct FileIdentity {
   }
 };
 
-// What the checker looks at before it writes or removes a file.
-struct FileFacts {
+// A file's status as the system keeps it, without reading it: what the checker looks at before
+// it writes or removes a file.
+struct FileStatus {
   FileIdentity identity;
   bool isRegular = false;  // a plain file, not a directory, device or pipe
   bool isDirectory = false;
@@ -58,12 +59,13 @@ struct FileFacts {
   std::uint64_t size = 0;       // in bytes, where the file is regular
 };
 
-// The file that the name leads to, following links as an open does; nullopt when it leads to no
-// file that can be looked at. Nothing is opened for reading or writing, so a pipe does not block.
-std::optional<FileFacts> LookAtFile(const LongString& name);
+// The status of the file that the name leads to, following links as an open does; nullopt when it
+// leads to no file that can be looked at. Nothing is opened for reading or writing, so a pipe does
+// not block.
+std::optional<FileStatus> StatusOfNamedFile(const LongString& name);
 
-// The same of an open file; nullopt when the system cannot tell.
-std::optional<FileFacts> LookAtOpenFile(FileHandle file);
+// The status of an open file; nullopt when the system cannot tell.
+std::optional<FileStatus> StatusOfOpenFile(FileHandle file);
 
 // Whether an open of an existing file follows a symbolic link (or, on Windows, any reparse point)
 // that the name itself is, as opens do, or refuses it.

@@ -13,7 +13,7 @@
 
 #include "check_streams.h"
 #include "child_process.h"
-#include "conventions/classic/report.h"
+#include "classic_report.h"
 #include "expected_texts.h"
 #include "platform/console.h"
 #include "verdict.h"
@@ -120,7 +120,7 @@ TEST(TerminalConsole, UsageTextKeepsItsLineBreak) {
 TEST(TerminalConsole, PartialVerdictInYellow) {
   const ProcessRun run = RunOnTerminal([] {
     SetUpConsole();
-    SetReport(ReportClassicVerdict);
+    SetClassicReport();
     Finish(7, ShortString("half"));
   });
   EXPECT_EQ(run.exit_code, 7);

@@ -8,7 +8,7 @@
 
 #include "check_streams.h"
 #include "child_process.h"
-#include "conventions/classic/report.h"
+#include "classic_report.h"
 #include "expected_texts.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -32,9 +32,8 @@ FinishRun RunFinish(ResultCode code, const std::string& comment, bool with_resul
   FinishRun run;
   run.child = RunDetached([&] {
     SetUpConsole();
-    SetReport(ReportClassicVerdict);
+    SetClassicReport(with_result_file ? directory.path() + "/res" : "");
     OpenStream(outputStream, directory.path() + "/out", roleOutput);
-    if (with_result_file) ResultFileName = LongString(directory.path() + "/res");
     Finish(code, ShortString(comment));
   });
   std::string bytes;
@@ -119,8 +118,7 @@ TEST(FinishAgain, ReadErrorWhileCheckingTheRestEndsAsAFailure) {
   directory.Write("out", " ");
   const ProcessRun run = RunDetached([&] {
     SetUpConsole();
-    SetReport(ReportClassicVerdict);
-    ResultFileName = LongString(directory.path() + "/res");
+    SetClassicReport(directory.path() + "/res");
     OpenStream(outputStream, directory.path() + "/out", roleOutput);
     CloseFile(outputStream.textFile.handle);
     Finish(rcOk, ShortString());

@@ -18,7 +18,7 @@
 
 #include "check_streams.h"
 #include "child_process.h"
-#include "conventions/classic/report.h"
+#include "classic_report.h"
 #include "expected_texts.h"
 #include "platform/console.h"
 #include "result_file.h"
@@ -127,10 +127,9 @@ TEST(ResultFileIsAnOpenCheckedFile, IsNotWrittenAfterItsNameHasMoved) {
   const std::string path = directory.path();
   const ProcessRun run = RunDetached([&] {
     SetUpConsole();
-    SetReport(ReportClassicVerdict);
-    ResultFileName = LongString(path + "/moved");
+    SetClassicReport(path + "/moved");
     OpenStream(answerStream, path + "/ans", roleAnswer);
-    if (rename((path + "/ans").c_str(), ResultFileName.CString()) != 0) _exit(114);
+    if (rename((path + "/ans").c_str(), (path + "/moved").c_str()) != 0) _exit(114);
     Finish(rcWrongAnswer, ShortString("Error in distance"));
   });
   EXPECT_EQ(run.exit_code, 5);

@@ -39,13 +39,12 @@ CheckedFiles NameClassicFiles() {
   const auto file = [skipped](int n) { return ParamStr(skipped + n); };
   const int count = ParamCount() - skipped;
   if (count != 3 && count != 4) FailUsage();
-  ResultFileName = count == 4 ? file(4) : "";
   CheckedFiles files;
   files.input = file(1);
   files.output = file(2);
   files.answer = file(3);
   files.probe = Probe::kForWriting;
-  files.resultFile = ResultFileName;
+  if (count == 4) files.resultFile = file(4);
   files.isOwnResult = IsClassicResult;
   return files;
 }

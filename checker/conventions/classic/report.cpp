@@ -10,8 +10,6 @@
 #include "result_file.h"
 #include "texts.h"
 
-LongString ResultFileName;
-
 namespace {
 
 constexpr auto kResultNumber = cp866::Encode(".Result Number = ");
@@ -137,14 +135,12 @@ void ShowUsageHint(std::string_view programPath) {
   ShowRemark(ShortString("The call and the verdicts in English: ") + name + " --help");
 }
 
-// A failure leaves no verdict under the requested result file's name; the streams are left to
-// the system.
-[[noreturn]] void EndWithFailure(const Verdict& failure, const ShortString* remark) {
-  const ClassicVerdict shown = ClassicVerdictOf(failure);  // it may name the result file
-  const LongString requested = std::exchange(ResultFileName, LongString());
-  ShowVerdict(shown, remark);
+// A failure leaves no verdict under the result file's name; the streams are left to the system.
+[[noreturn]] void EndWithFailure(const Verdict& failure, const ShortString* remark,
+                                 ResultFile&& resultFile) {
+  ShowVerdict(ClassicVerdictOf(failure), remark);
   if (failure.reason == Reason::kUsage) ShowUsageHint(failure.text);
-  if (!requested.IsEmpty()) DiscardResultFile();
+  DiscardResultFile(std::move(resultFile));
   EndProcess(rcFail);
 }
 
@@ -155,21 +151,22 @@ void ShowUsageHint(std::string_view programPath) {
   EndProcess(exitCode);
 }
 
-// The failure of a result file that cannot be written, in a frame of its own rather than in the
-// frame of every verdict's report.
-[[noreturn]] void EndWithUnwritableResultFile() {
-  EndWithFailure(
-      Verdict{rcFail, Reason::kCannotWriteResult, FileSubject{FileRole::kResult, ResultFileName}},
-      nullptr);
+// The failure of a result file that cannot be written (handed back already, its name kept), in a
+// frame of its own rather than in the frame of every verdict's report.
+[[noreturn]] void EndWithUnwritableResultFile(ResultFile&& resultFile) {
+  const FileSubject file{FileRole::kResult, resultFile.Name()};
+  EndWithFailure(Verdict{rcFail, Reason::kCannotWriteResult, file}, nullptr, std::move(resultFile));
 }
 
 // The verdict that is not a failure, on the console or in the result file.
-[[noreturn]] void EndWithVerdict(const ClassicVerdict& verdict) {
-  if (ResultFileName.IsEmpty()) {
+[[noreturn]] void EndWithVerdict(const ClassicVerdict& verdict, ResultFile&& resultFile) {
+  if (!resultFile.IsNamed()) {
     ShowVerdict(verdict, nullptr);
     EndAfterVerdict(static_cast<std::uint8_t>(verdict.code));
   }
-  if (!WriteResultFile(ResultFileName, ResultFileContents(verdict))) EndWithUnwritableResultFile();
+  if (!WriteResultFile(std::move(resultFile), ResultFileContents(verdict))) {
+    EndWithUnwritableResultFile(std::move(resultFile));
+  }
   EndAfterVerdict(0);
 }
 
@@ -210,7 +207,7 @@ bool TakeResultLine(std::string_view& rest, std::string_view heading,
 
 void EndWithUsageFailure(std::string_view programPath, const ShortString& remark) {
   EnterRunPhase(RunPhase::kReporting);  // as the report that Finish calls does
-  EndWithFailure(Verdict{rcFail, Reason::kUsage, std::nullopt, programPath}, &remark);
+  EndWithFailure(Verdict{rcFail, Reason::kUsage, std::nullopt, programPath}, &remark, ResultFile());
 }
 
 LongString ClassicResultLines(const Verdict& verdict) {
@@ -229,7 +226,7 @@ bool IsClassicResult(std::string_view start, std::uint64_t size) {
          (atEnd || start.empty());
 }
 
-void ReportClassicVerdict(const Verdict& verdict) {
-  if (verdict.code == rcFail) EndWithFailure(verdict, nullptr);
-  EndWithVerdict(ClassicVerdictOf(verdict));
+void ReportClassicVerdict(const Verdict& verdict, ResultFile&& resultFile) {
+  if (verdict.code == rcFail) EndWithFailure(verdict, nullptr, std::move(resultFile));
+  EndWithVerdict(ClassicVerdictOf(verdict), std::move(resultFile));
 }

@@ -6,13 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "long_string.h"
+#include "result_file.h"
 #include "short_string.h"
 #include "verdict.h"
-
-// The result file to write, or empty for the console. The whole name is kept for creating the
-// file; only the texts that quote it are cut at 255 characters.
-extern LongString ResultFileName;
 
 // The three lines of the result file that a verdict other than a failure is written as.
 LongString ClassicResultLines(const Verdict& verdict);
@@ -23,6 +19,7 @@ bool IsClassicResult(std::string_view start, std::uint64_t size);
 // The usage failure, with a remark for a person on the console's next line.
 [[noreturn]] void EndWithUsageFailure(std::string_view programPath, const ShortString& remark);
 
-// Reports the verdict on the console, or in the result file (ResultFileName) where one is named,
-// and ends the process: a failure always on the console, with exit code 5.
-[[noreturn]] void ReportClassicVerdict(const Verdict& verdict);
+// Reports the verdict on the console, or in the result file where one is named, and ends the
+// process: a failure always on the console, with exit code 5. The whole name is kept for the
+// file; only the texts that quote it are cut at 255 characters.
+[[noreturn]] void ReportClassicVerdict(const Verdict& verdict, ResultFile&& resultFile);

@@ -114,7 +114,7 @@ CheckedFiles NameComparatorFiles() {
 
 // CMS has no presentation error: it is a wrong answer to the contestant, and the administrators'
 // lines tell the two apart. The contestant sees only CMS's own translated message.
-[[noreturn]] void ReportComparatorVerdict(const Verdict& verdict) {
+[[noreturn]] void ReportComparatorVerdict(const Verdict& verdict, ResultFile&&) {
   if (verdict.code == rcFail) EndWithFailure(CommentWithMeaning(verdict, NulByte::kKept));
   const bool accepted = verdict.code == rcOk;
   if (!WriteStandardOutput(accepted ? "1.0\n" : "0.0\n")) {

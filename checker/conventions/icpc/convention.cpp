@@ -137,7 +137,7 @@ void CheckNamedValidatorFiles() {
 // The jury's message holds everything; the team's, which judges show the contestant, only what
 // the contestant may see. A failure of the check is the jury's alone and gets no team message.
 // Both messages are written or neither: a judge error leaves no verdict behind.
-[[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
+[[noreturn]] void ReportValidatorVerdict(const Verdict& verdict, ResultFile&&) {
   if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
   static constexpr std::string_view kMessages[] = {"judgemessage.txt", "teammessage.txt"};
   const std::size_t written =

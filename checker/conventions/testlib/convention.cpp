@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "conventions/given_names.h"
 #include "conventions/testlib/testlib_result.h"
@@ -16,9 +17,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: checker-testlib <input> <output> <answer> [<result file> [-appes]]";
 
-LongString resultFileName;  // empty: none
-bool appes = false;         // the result file in XML
-bool byEjudge = false;      // ejudge's call: what follows the answer is ejudge's, no result file
+bool appes = false;     // the result file in XML
+bool byEjudge = false;  // ejudge's call: what follows the answer is ejudge's, no result file
 
 // ejudge builds a checker's source with -DEJUDGE.
 #if defined(EJUDGE)
@@ -142,30 +142,28 @@ CheckedFiles NameTestlibFiles() {
   byEjudge = RunByEjudge();
   const GivenParameters given = ParametersAfterProgramPath();
   if (given.startsWithOption || !IsCallForm(given)) Finish(rcFail, kUsage);
+  CheckedFiles files;
   if (!byEjudge && given.count >= 4) {
-    resultFileName = given.names[3];
+    files.resultFile = given.names[3];
     appes = given.count == 5;
   }
-  CheckedFiles files;
   files.input = given.names[0];
   files.output = given.names[1];
   files.answer = given.names[2];
-  files.resultFile = resultFileName;
   files.isOwnResult = IsTestlibResult;
   return files;
 }
 
 // The result file, which the judges that name one read for the jury, gets the whole message.
-[[noreturn]] void ReportTestlibVerdict(const Verdict& verdict) {
+[[noreturn]] void ReportTestlibVerdict(const Verdict& verdict, ResultFile&& resultFile) {
   const Outcome outcome = OutcomeOf(verdict.code);
   // A result file that cannot be written, or holds other data, stays as it is.
-  if (resultFileName.IsEmpty() || verdict.reason == Reason::kCannotWriteResult) {
+  if (!resultFile.IsNamed() || verdict.reason == Reason::kCannotWriteResult) {
     End(outcome, verdict);
   }
-  if (!WriteResultFile(resultFileName, ResultFileText(outcome, VerdictLine(verdict)))) {
-    DiscardResultFile();
-    End(kFailure, Verdict{rcFail, Reason::kCannotWriteResult,
-                          FileSubject{FileRole::kResult, resultFileName}});
+  const FileSubject file{FileRole::kResult, resultFile.Name()};  // kept once handed back
+  if (!WriteResultFile(std::move(resultFile), ResultFileText(outcome, VerdictLine(verdict)))) {
+    End(kFailure, Verdict{rcFail, Reason::kCannotWriteResult, file});
   }
   End(outcome, verdict);
 }

@@ -23,7 +23,7 @@ int DescriptorOf(FileHandle file) {
   return static_cast<int>(file);
 }
 
-FileFacts FactsOf(const struct stat& status) {
+FileStatus StatusFrom(const struct stat& status) {
   return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
           S_ISREG(status.st_mode),
           S_ISDIR(status.st_mode),
@@ -62,16 +62,16 @@ void CloseFile(FileHandle file) {
   close(DescriptorOf(file));
 }
 
-std::optional<FileFacts> LookAtFile(const LongString& name) {
+std::optional<FileStatus> StatusOfNamedFile(const LongString& name) {
   struct stat status;  // filled by the call, read only when it succeeds
   if (stat(name.CString(), &status) != 0) return std::nullopt;
-  return FactsOf(status);
+  return StatusFrom(status);
 }
 
-std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
+std::optional<FileStatus> StatusOfOpenFile(FileHandle file) {
   struct stat status;  // filled by the call, read only when it succeeds
   if (fstat(DescriptorOf(file), &status) != 0) return std::nullopt;
-  return FactsOf(status);
+  return StatusFrom(status);
 }
 
 // O_NONBLOCK keeps the open from waiting for a pipe's other end, and is taken off again so that

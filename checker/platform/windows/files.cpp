@@ -39,8 +39,8 @@ std::wstring SystemName(const LongString& name) {
 
 // A device or a pipe has no file index on Windows: all of them share one identity, so that the
 // result file is never a device that a checked file is too.
-std::optional<FileFacts> FactsOfHandle(HANDLE file) {
-  if (GetFileType(file) != FILE_TYPE_DISK) return FileFacts{FileIdentity{}, false, false, 1};
+std::optional<FileStatus> StatusOfHandle(HANDLE file) {
+  if (GetFileType(file) != FILE_TYPE_DISK) return FileStatus{FileIdentity{}, false, false, 1};
   BY_HANDLE_FILE_INFORMATION information;
   if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
   const FileIdentity identity{
@@ -49,7 +49,7 @@ std::optional<FileFacts> FactsOfHandle(HANDLE file) {
   const bool directory = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   const std::uint64_t size =
       (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow;
-  return FileFacts{identity, !directory, directory, information.nNumberOfLinks, size};
+  return FileStatus{identity, !directory, directory, information.nNumberOfLinks, size};
 }
 
 // Opens the file that the name leads to, following links, with no access to its contents: a pipe
@@ -128,16 +128,16 @@ void CloseFile(FileHandle file) {
   CloseHandle(ToHandle(file));
 }
 
-std::optional<FileFacts> LookAtFile(const LongString& name) {
+std::optional<FileStatus> StatusOfNamedFile(const LongString& name) {
   const HANDLE file = OpenForLooking(SystemName(name));
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  const std::optional<FileFacts> facts = FactsOfHandle(file);
+  const std::optional<FileStatus> facts = StatusOfHandle(file);
   CloseHandle(file);
   return facts;
 }
 
-std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
-  return FactsOfHandle(ToHandle(file));
+std::optional<FileStatus> StatusOfOpenFile(FileHandle file) {
+  return StatusOfHandle(ToHandle(file));
 }
 
 // Opened with FILE_FLAG_OPEN_REPARSE_POINT, a name that is a link (or any other reparse point)

@@ -271,8 +271,9 @@ struct FileIdentity {
   }
 };
 
-// What the checker looks at before it writes or removes a file.
-struct FileFacts {
+// A file's status as the system keeps it, without reading it: what the checker looks at before
+// it writes or removes a file.
+struct FileStatus {
   FileIdentity identity;
   bool isRegular = false;  // a plain file, not a directory, device or pipe
   bool isDirectory = false;
@@ -280,12 +281,13 @@ struct FileFacts {
   std::uint64_t size = 0;       // in bytes, where the file is regular
 };
 
-// The file that the name leads to, following links as an open does; nullopt when it leads to no
-// file that can be looked at. Nothing is opened for reading or writing, so a pipe does not block.
-std::optional<FileFacts> LookAtFile(const LongString& name);
+// The status of the file that the name leads to, following links as an open does; nullopt when it
+// leads to no file that can be looked at. Nothing is opened for reading or writing, so a pipe does
+// not block.
+std::optional<FileStatus> StatusOfNamedFile(const LongString& name);
 
-// The same of an open file; nullopt when the system cannot tell.
-std::optional<FileFacts> LookAtOpenFile(FileHandle file);
+// The status of an open file; nullopt when the system cannot tell.
+std::optional<FileStatus> StatusOfOpenFile(FileHandle file);
 
 // Whether an open of an existing file follows a symbolic link (or, on Windows, any reparse point)
 // that the name itself is, as opens do, or refuses it.
@@ -749,7 +751,7 @@ GivenParameters ParametersAfterProgramPath();
 
 // Three names, and the files they lead to, each looked at once: nullopt where a name leads to none.
 using ThreeNames = std::array<LongString, 3>;
-using ThreeFiles = std::array<std::optional<FileFacts>, 3>;
+using ThreeFiles = std::array<std::optional<FileStatus>, 3>;
 ThreeFiles LookAtThreeFiles(const ThreeNames& names);
 
 // Whether two of the names lead to the same file (files: what they lead to, from
@@ -779,28 +781,76 @@ bool NameTheSameFile(const ThreeNames& names, const ThreeFiles& files);
 // program, or the start of one that an interrupted run left: a name typed in the wrong place must
 // never cost a judge a file.
 
-// Whether a file holds a result of the program's own, or the start of one: start is what the file
-// holds from its first byte on, at most kResultFileLookedAtBytes of it, and size its whole size.
-using IsOwnResult = bool (*)(std::string_view start, std::uint64_t size);
+// Tells whether a file holds a result of the program's own, or the start of one: start is what
+// the file holds from its first byte on, at most kResultFileLookedAtBytes of it, and size its whole
+// size.
+using OwnResultRecogniser = bool (*)(std::string_view start, std::uint64_t size);
 inline constexpr std::size_t kResultFileLookedAtBytes = 1024;
 
-// Start-up, once the three streams are named (NameStream) and before any is opened: empties an
-// earlier result under the name. isOwn tells a result of the program's own from other data, for
-// this call and the later ones; false when the file holds other data (or cannot be read to tell),
-// which stays untouched, and the caller must end the run with the failure to write the result.
-bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn);
+// The result file of one run, from start-up to the verdict: its name, how the name stood at
+// start-up, and the file held open since then. Start-up makes it (EmptyEarlierResultFile), the run
+// keeps it, and the report hands it back once, to WriteResultFile or DiscardResultFile. Handed
+// back, it holds no file any more, and a second write writes nothing and fails; its name stays
+// with it, for a failure that quotes it. It moves, and is never copied.
+class ResultFile {
+ public:
+  ResultFile() = default;  // none named
+  ResultFile(ResultFile&& other) noexcept;
+  ResultFile& operator=(ResultFile&& other) noexcept;
+  ResultFile(const ResultFile&) = delete;
+  ResultFile& operator=(const ResultFile&) = delete;
+  ~ResultFile();
 
-// Writes the verdict, once. False when the file may not be written (a checked file, a regular file
-// with more than one name or holding other data, one that is no longer as this run left it), or
-// its creation, a write or the close failed: a regular file whose write or close failed is
-// emptied and loses its name, so that no part of a verdict is read from it.
-bool WriteResultFile(const LongString& name, std::string_view contents);
+  bool IsNamed() const { return !name_.IsEmpty(); }
+  const LongString& Name() const { return name_; }
+  // Start-up found a regular file of other data under the name, and left it as it is: the run
+  // must end with the failure to write the result.
+  bool HoldsOtherData() const { return earlier_ == Earlier::kOtherData; }
+
+ private:
+  // How the name stood at start-up, which decides how the verdict is written.
+  enum class Earlier : std::uint8_t {
+    kNothing,     // no file: the verdict makes one
+    kEmptied,     // a regular file, emptied and held open for the verdict
+    kSpecial,     // a pipe or a device, held open, never emptied
+    kRefused,     // a file this run may not write, or cannot open: the verdict's write fails
+    kOtherData,   // a regular file holding other data, or one that cannot be emptied: left as it is
+    kHandedBack,  // written or discarded, or none named: nothing more is written
+  };
+
+  ResultFile(LongString name, Earlier earlier, FileHandle held);
+  // The file held for the verdict, which the value then no longer holds.
+  FileHandle TakeHeld();
+  // Closes the file held, if any: nothing more is written.
+  void LetGo();
+
+  friend ResultFile EmptyEarlierResultFile(LongString name, OwnResultRecogniser isOwn);
+  friend bool WriteResultFile(ResultFile&& file, std::string_view contents);
+  friend void DiscardResultFile(ResultFile&& file);
+
+  LongString name_;
+  Earlier earlier_ = Earlier::kHandedBack;
+  FileHandle held_ = kNoFile;
+};
+
+// Start-up, once the three streams are named (NameStream) and before any is opened: empties an
+// earlier result under the name. isOwn tells a result of the program's own from other data, here
+// only; a regular file of other data (or one that cannot be read to tell) stays untouched, and
+// the value says so (HoldsOtherData).
+ResultFile EmptyEarlierResultFile(LongString name, OwnResultRecogniser isOwn);
+
+// Writes the verdict under the file's name. False when the file may not be written (a checked
+// file, a regular file with more than one name or holding other data, one that is no longer as
+// this run left it, one handed back already), or its creation, a write or the close failed: a
+// regular file whose write or close failed is emptied and loses its name, so that no part of a
+// verdict is read from it.
+bool WriteResultFile(ResultFile&& file, std::string_view contents);
 
 // After a failure, instead of the verdict: lets go of the result file, which stays as it is,
 // empty as this run left it or holding what another process has written into it since; a file
 // that was not there at the start is never made. The name is not removed: a note written into
 // the file just before would go with it.
-void DiscardResultFile();
+void DiscardResultFile(ResultFile&& file);
 
 // Files of the run's own besides the result file (messages for the judge), written all or none.
 // Each is made where nothing is under its name, never through a link, or else is an existing
@@ -842,8 +892,13 @@ struct CheckedFiles {
   // The result file, emptied of an earlier result before any checked file is opened; none when
   // empty. isOwnResult tells an earlier result of the program's own from other data.
   LongString resultFile;
-  IsOwnResult isOwnResult = nullptr;
+  OwnResultRecogniser isOwnResult = nullptr;
 };
+
+// How the convention reports a verdict: it hands the result file that start-up found (none
+// named where there is no result file) back to WriteResultFile or DiscardResultFile, and ends the
+// process, with EndProcess.
+using ReportToConvention = void (*)(const Verdict& verdict, ResultFile&& resultFile);
 
 // A program's convention. Each is made field by field in a constexpr function of its own, so
 // that every field is named where it is set.
@@ -860,7 +915,7 @@ struct Convention {
   // What is checked once the files are named and before any is opened, where a failure may be
   // reported into a file (none: nothing); it may end the run.
   void (*checkNamedFiles)() = nullptr;
-  ReportVerdict report = nullptr;
+  ReportToConvention report = nullptr;
 };
 
 // Whether a parameter that leads a command line is a mistyped option rather than a file name: it
@@ -2406,7 +2461,7 @@ FileRole RoleOf(const CheckStream& stream) {
 // How the stream's file stands: as its open left it, or a directory where one opened.
 FileState StateOf(const CheckStream& stream) {
   if (!stream.isOpen) return stream.state;
-  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  const std::optional<FileStatus> open = StatusOfOpenFile(stream.textFile.handle);
   return open && open->isDirectory ? FileState::kDirectory : FileState::kOpen;
 }
 
@@ -2548,8 +2603,9 @@ void OpenByName(CheckStream& stream, bool probe) {
 std::optional<FileIdentity> IdentityOf(const LongString& name) {
   if (name.IsEmpty()) return std::nullopt;
   const std::string_view trimmed = WithoutTrailingSeparators(name);
-  const std::optional<FileFacts> facts =
-      trimmed.size() == name.Size() ? LookAtFile(name) : LookAtFile(LongString(trimmed));
+  const std::optional<FileStatus> facts = trimmed.size() == name.Size()
+                                              ? StatusOfNamedFile(name)
+                                              : StatusOfNamedFile(LongString(trimmed));
   return facts ? std::optional<FileIdentity>(facts->identity) : std::nullopt;
 }
 
@@ -2557,7 +2613,7 @@ std::optional<FileIdentity> IdentityOf(const LongString& name) {
 bool ChecksFile(const CheckStream& stream, const FileIdentity& file) {
   if (IdentityOf(stream.fileName) == file) return true;
   if (!stream.isOpen) return false;
-  const std::optional<FileFacts> open = LookAtOpenFile(stream.textFile.handle);
+  const std::optional<FileStatus> open = StatusOfOpenFile(stream.textFile.handle);
   return open && open->identity == file;
 }
 
@@ -2723,7 +2779,7 @@ GivenParameters ParametersAfterProgramPath() {
 
 ThreeFiles LookAtThreeFiles(const ThreeNames& names) {
   ThreeFiles files;
-  for (std::size_t i = 0; i < names.size(); ++i) files[i] = LookAtFile(names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) files[i] = StatusOfNamedFile(names[i]);
   return files;
 }
 
@@ -2749,13 +2805,15 @@ namespace {
   KeepRunningPastFileSizeLimits();
 }
 
-ReportVerdict conventionReport = nullptr;
+ReportToConvention conventionReport = nullptr;
+// The run's result file, from start-up until the report hands it back.
+ResultFile resultFile;
 
 // The verdict is decided: from its first write on, no signal may end the run with another status
 // than the verdict's, nor leave a verdict that the status denies.
 void ReportWithEndsHeldBack(const Verdict& verdict) {
   EnterRunPhase(RunPhase::kReporting);
-  conventionReport(verdict);
+  conventionReport(verdict, std::move(resultFile));
 }
 
 int AnswerInformationRequest(std::string_view text, const Convention& convention) {
@@ -2765,9 +2823,9 @@ int AnswerInformationRequest(std::string_view text, const Convention& convention
   return convention.failureExitCode;
 }
 
-// The result file's name stays whole for the run: the convention keeps it.
-[[noreturn]] void FailResultFile(std::string_view name) {
-  Finish(Verdict{rcFail, Reason::kCannotWriteResult, FileSubject{FileRole::kResult, name}});
+[[noreturn]] void FailResultFile() {
+  Finish(Verdict{rcFail, Reason::kCannotWriteResult,
+                 FileSubject{FileRole::kResult, resultFile.Name()}});
 }
 
 // The streams are all named before any is opened, and an earlier result emptied in between: from
@@ -2776,8 +2834,9 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
   NameStream(inputStream, files.input, roleInput);
   NameStream(outputStream, files.output, roleOutput);
   NameStream(answerStream, files.answer, roleAnswer);
-  if (!files.resultFile.IsEmpty() && !EmptyEarlierResultFile(files.resultFile, files.isOwnResult)) {
-    FailResultFile(files.resultFile);
+  if (!files.resultFile.IsEmpty()) {
+    resultFile = EmptyEarlierResultFile(files.resultFile, files.isOwnResult);
+    if (resultFile.HoldsOtherData()) FailResultFile();
   }
   if (convention.checkNamedFiles != nullptr) convention.checkNamedFiles();
   EnterRunPhase(RunPhase::kRunning);
@@ -2795,7 +2854,8 @@ void OpenCheckedFiles(const Convention& convention, const CheckedFiles& files) {
 }  // namespace
 
 bool IsMistypedOption(std::string_view parameter) {
-  return !parameter.empty() && parameter.front() == '-' && !LookAtFile(LongString(parameter));
+  return !parameter.empty() && parameter.front() == '-' &&
+         !StatusOfNamedFile(LongString(parameter));
 }
 
 int RunChecker(const Convention& convention, int argc, char** argv) {
@@ -3072,29 +3132,15 @@ void LongString::Clear() {
 
 namespace {
 
-// How the result file's name stood at start-up, which decides how the verdict is written.
-enum class Earlier {
-  kNothing,    // no file: the verdict makes one
-  kEmptied,    // a regular file, emptied and held open for the verdict
-  kSpecial,    // a pipe or a device, held open, never emptied
-  kRefused,    // a file this run may not write, or cannot open: the verdict's write fails
-  kOtherData,  // a regular file holding other data, or one that cannot be emptied: left as it is
-  kDone,       // the verdict's write is over, or the file was discarded
-};
-
-Earlier earlier = Earlier::kNothing;
-FileHandle held = kNoFile;
-// Tells the program's own results from other data; none where any file may be written over.
-IsOwnResult ownResult = nullptr;
-
-bool MayWrite(const FileFacts& file) {
+bool MayWrite(const FileStatus& file) {
   return !IsCheckedFile(file.identity) && (!file.isRegular || file.linkCount == 1);
 }
 
 // Whether the open file, of size bytes, holds nothing but a result of the program's own: its start
-// tells. False where it cannot be read.
-bool HoldsOwnResult(FileHandle file, std::uint64_t size) {
-  if (ownResult == nullptr || size == 0) return true;
+// tells isOwn, where there is one (none: any file may be written over). False where it cannot be
+// read.
+bool HoldsOwnResult(FileHandle file, std::uint64_t size, OwnResultRecogniser isOwn) {
+  if (isOwn == nullptr || size == 0) return true;
   std::array<std::uint8_t, kResultFileLookedAtBytes> start;
   const std::size_t wanted = size < start.size() ? static_cast<std::size_t>(size) : start.size();
   std::size_t count = 0;
@@ -3104,38 +3150,46 @@ bool HoldsOwnResult(FileHandle file, std::uint64_t size) {
     if (read == 0) break;
     count += static_cast<std::size_t>(read);
   }
-  return ownResult(std::string_view(reinterpret_cast<const char*>(start.data()), count), size);
+  return isOwn(std::string_view(reinterpret_cast<const char*>(start.data()), count), size);
 }
 
 // Removes the name where it still leads to the file that this run made or emptied, and nothing
 // else: a name that has come to lead elsewhere stays.
 void RemoveOwnName(const LongString& name, const FileIdentity& own) {
-  const std::optional<FileFacts> named = LookAtFile(name);
+  const std::optional<FileStatus> named = StatusOfNamedFile(name);
   if (named && named->identity == own) RemoveName(name);
 }
 
 // The file is still as this run left it: empty, with its one name, and none of the checked files.
 // Another process that wrote into it, linked it or moved another file over its name has made it
 // its own.
-bool IsStillAsLeft(const std::optional<FileFacts>& file) {
+bool IsStillAsLeft(const std::optional<FileStatus>& file) {
   return file && file->isRegular && file->size == 0 && file->linkCount == 1 && MayWrite(*file);
 }
 
 // A file opened for the verdict, as it was looked at once opened.
 struct OpenFile {
   FileHandle handle = kNoFile;
-  std::optional<FileFacts> facts;
+  std::optional<FileStatus> status;
 };
 
-// A new file of the name, made where nothing is; a checked file that was missing guards its name
-// before there is one, so that a file made there goes again.
+// A new file under the name, made only where nothing is (never through a link), and looked at
+// once made, through its handle, before anything is written into it. That look guards against
+// two ways in which the new file is not the run's own to write:
+// - the name is where a missing checked file would be: the output, say, was missing and the
+//   result file is named as the output (or by another path, or a link, to where it would be).
+//   The output's name now leads to the new file, which IsCheckedFile then sees; kept, it would be
+//   read as the output by a rerun;
+// - another process reached the new file between its creation and the look: wrote into it, or
+//   gave it a second name.
+// Either way the file is closed unwritten, and its name removed while the file is still empty and
+// the name still leads to it; a note that another process wrote into it stays.
 OpenFile CreateNewRegularFile(const LongString& name) {
   const FileHandle file = CreateNewFile(name);
   if (file == kNoFile) return {};
-  const std::optional<FileFacts> made = LookAtOpenFile(file);
+  const std::optional<FileStatus> made = StatusOfOpenFile(file);
   if (IsStillAsLeft(made)) return {file, made};
   CloseFile(file);
-  // Only while it is empty: a note that another process wrote into it meanwhile stays.
   if (made && made->size == 0) RemoveOwnName(name, made->identity);
   return {};
 }
@@ -3144,54 +3198,24 @@ OpenFile CreateNewRegularFile(const LongString& name) {
 // and a regular file whose write or close failed loses its name, so that nothing under it reads
 // as a verdict.
 bool WriteAndClose(const OpenFile& file, const LongString& name, std::string_view contents) {
-  const bool regular = file.facts && file.facts->isRegular;
+  const bool regular = file.status && file.status->isRegular;
   const bool written = AppendToFile(file.handle, contents);
   if (!written && regular) EmptyFile(file.handle);
   const bool closed = CloseWrittenFile(file.handle);
-  if ((!written || !closed) && regular) RemoveOwnName(name, file.facts->identity);
+  if ((!written || !closed) && regular) RemoveOwnName(name, file.status->identity);
   return written && closed;
 }
 
 // The held file, while it may still be written: one that no longer may is closed.
-OpenFile HeldFileIf(bool (*mayStillWrite)(const std::optional<FileFacts>& file)) {
-  const std::optional<FileFacts> file = LookAtOpenFile(held);
+OpenFile HeldFileIf(FileHandle held, bool (*mayStillWrite)(const std::optional<FileStatus>& file)) {
+  const std::optional<FileStatus> file = StatusOfOpenFile(held);
   if (mayStillWrite(file)) return {held, file};
   CloseFile(held);
   return {};
 }
 
-bool IsStillWritableSpecialFile(const std::optional<FileFacts>& file) {
+bool IsStillWritableSpecialFile(const std::optional<FileStatus>& file) {
   return file && MayWrite(*file);
-}
-
-// The file that the verdict goes into: the one held since start-up while it is still as this run
-// left it, or a new one where there was none.
-OpenFile FileForVerdict(const LongString& name) {
-  switch (earlier) {
-    case Earlier::kNothing:
-      return CreateNewRegularFile(name);
-    case Earlier::kEmptied:
-      return HeldFileIf(IsStillAsLeft);
-    case Earlier::kSpecial:
-      return HeldFileIf(IsStillWritableSpecialFile);
-    default:
-      return {};
-  }
-}
-
-// The earlier file under the name, opened once: what is there decides how the verdict is written.
-Earlier TakeEarlierFile(const LongString& name) {
-  const OpenAttempt attempt = OpenExistingForReadingAndWriting(name, LastLink::kFollowed);
-  if (attempt.handle == kNoFile)
-    return attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused;
-  held = attempt.handle;
-  const std::optional<FileFacts> file = LookAtOpenFile(held);
-  const bool mayWrite = file && MayWrite(*file);
-  if (mayWrite && !file->isRegular) return Earlier::kSpecial;
-  if (mayWrite && HoldsOwnResult(held, file->size) && EmptyFile(held)) return Earlier::kEmptied;
-  CloseFile(held);
-  held = kNoFile;
-  return mayWrite ? Earlier::kOtherData : Earlier::kRefused;
 }
 
 // A file of the run's own besides the result file, opened for writing as WriteOwnFiles says. An
@@ -3202,8 +3226,8 @@ OpenFile OpenOwnFile(const LongString& name) {
   if (existing.handle == kNoFile) {
     return existing.leadsNowhere ? CreateNewRegularFile(name) : OpenFile{};
   }
-  const OpenFile file{existing.handle, LookAtOpenFile(existing.handle)};
-  const bool replaceable = file.facts && file.facts->isRegular && MayWrite(*file.facts);
+  const OpenFile file{existing.handle, StatusOfOpenFile(existing.handle)};
+  const bool replaceable = file.status && file.status->isRegular && MayWrite(*file.status);
   if (replaceable && EmptyFile(file.handle)) return file;
   CloseFile(file.handle);
   return {};
@@ -3212,28 +3236,74 @@ OpenFile OpenOwnFile(const LongString& name) {
 // A file of the run's own that was opened, made or emptied, and not written: it loses its name.
 void CloseAndRemove(const OpenFile& file, const LongString& name) {
   CloseFile(file.handle);
-  RemoveOwnName(name, file.facts->identity);
+  RemoveOwnName(name, file.status->identity);
 }
 
 }  // namespace
 
-bool EmptyEarlierResultFile(const LongString& name, IsOwnResult isOwn) {
-  ownResult = isOwn;
-  earlier = TakeEarlierFile(name);
-  return earlier != Earlier::kOtherData;
+ResultFile::ResultFile(LongString name, Earlier earlier, FileHandle held)
+    : name_(std::move(name)), earlier_(earlier), held_(held) {}
+
+ResultFile::ResultFile(ResultFile&& other) noexcept {
+  *this = std::move(other);
 }
 
-bool WriteResultFile(const LongString& name, std::string_view contents) {
-  const OpenFile file = FileForVerdict(name);
-  earlier = Earlier::kDone;
-  held = kNoFile;
-  return file.handle != kNoFile && WriteAndClose(file, name, contents);
+ResultFile& ResultFile::operator=(ResultFile&& other) noexcept {
+  if (this == &other) return *this;
+  LetGo();
+  name_ = std::move(other.name_);
+  earlier_ = std::exchange(other.earlier_, Earlier::kHandedBack);
+  held_ = other.TakeHeld();
+  return *this;
 }
 
-void DiscardResultFile() {
-  if (earlier == Earlier::kEmptied || earlier == Earlier::kSpecial) CloseFile(held);
-  earlier = Earlier::kDone;
-  held = kNoFile;
+ResultFile::~ResultFile() {
+  LetGo();
+}
+
+FileHandle ResultFile::TakeHeld() {
+  return std::exchange(held_, kNoFile);
+}
+
+void ResultFile::LetGo() {
+  const FileHandle held = TakeHeld();
+  if (held != kNoFile) CloseFile(held);
+  earlier_ = Earlier::kHandedBack;
+}
+
+// The earlier file under the name, opened once: what is there decides how the verdict is written.
+ResultFile EmptyEarlierResultFile(LongString name, OwnResultRecogniser isOwn) {
+  using Earlier = ResultFile::Earlier;
+  const OpenAttempt attempt = OpenExistingForReadingAndWriting(name, LastLink::kFollowed);
+  if (attempt.handle == kNoFile) {
+    return {std::move(name), attempt.leadsNowhere ? Earlier::kNothing : Earlier::kRefused, kNoFile};
+  }
+  const FileHandle held = attempt.handle;
+  const std::optional<FileStatus> file = StatusOfOpenFile(held);
+  const bool mayWrite = file && MayWrite(*file);
+  if (mayWrite && !file->isRegular) return {std::move(name), Earlier::kSpecial, held};
+  if (mayWrite && HoldsOwnResult(held, file->size, isOwn) && EmptyFile(held)) {
+    return {std::move(name), Earlier::kEmptied, held};
+  }
+  CloseFile(held);
+  return {std::move(name), mayWrite ? Earlier::kOtherData : Earlier::kRefused, kNoFile};
+}
+
+// The verdict goes into the file held since start-up while it is still as this run left it, or
+// into a new one where there was none.
+bool WriteResultFile(ResultFile&& file, std::string_view contents) {
+  using Earlier = ResultFile::Earlier;
+  const Earlier earlier = std::exchange(file.earlier_, Earlier::kHandedBack);
+  const FileHandle held = file.TakeHeld();
+  OpenFile opened;
+  if (earlier == Earlier::kNothing) opened = CreateNewRegularFile(file.name_);
+  if (earlier == Earlier::kEmptied) opened = HeldFileIf(held, IsStillAsLeft);
+  if (earlier == Earlier::kSpecial) opened = HeldFileIf(held, IsStillWritableSpecialFile);
+  return opened.handle != kNoFile && WriteAndClose(opened, file.name_, contents);
+}
+
+void DiscardResultFile(ResultFile&& file) {
+  file.LetGo();
 }
 
 std::size_t WriteOwnFiles(std::initializer_list<OwnFileText> files) {
@@ -3253,7 +3323,7 @@ std::size_t WriteOwnFiles(std::initializer_list<OwnFileText> files) {
     if (!WriteAndClose(opened[place], file[place].name, file[place].contents)) break;
   }
   if (place < files.size()) {
-    for (std::size_t i = 0; i < place; ++i) RemoveOwnName(file[i].name, opened[i].facts->identity);
+    for (std::size_t i = 0; i < place; ++i) RemoveOwnName(file[i].name, opened[i].status->identity);
     for (std::size_t i = place + 1; i < files.size(); ++i) CloseAndRemove(opened[i], file[i].name);
   }
   return place;
@@ -3622,7 +3692,7 @@ int DescriptorOf(FileHandle file) {
   return static_cast<int>(file);
 }
 
-FileFacts FactsOf(const struct stat& status) {
+FileStatus StatusFrom(const struct stat& status) {
   return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
           S_ISREG(status.st_mode),
           S_ISDIR(status.st_mode),
@@ -3661,16 +3731,16 @@ void CloseFile(FileHandle file) {
   close(DescriptorOf(file));
 }
 
-std::optional<FileFacts> LookAtFile(const LongString& name) {
+std::optional<FileStatus> StatusOfNamedFile(const LongString& name) {
   struct stat status;  // filled by the call, read only when it succeeds
   if (stat(name.CString(), &status) != 0) return std::nullopt;
-  return FactsOf(status);
+  return StatusFrom(status);
 }
 
-std::optional<FileFacts> LookAtOpenFile(FileHandle file) {
+std::optional<FileStatus> StatusOfOpenFile(FileHandle file) {
   struct stat status;  // filled by the call, read only when it succeeds
   if (fstat(DescriptorOf(file), &status) != 0) return std::nullopt;
-  return FactsOf(status);
+  return StatusFrom(status);
 }
 
 // O_NONBLOCK keeps the open from waiting for a pipe's other end, and is taken off again so that
@@ -3927,7 +3997,7 @@ void CheckNamedValidatorFiles() {
 // The jury's message holds everything; the team's, which judges show the contestant, only what
 // the contestant may see. A failure of the check is the jury's alone and gets no team message.
 // Both messages are written or neither: a judge error leaves no verdict behind.
-[[noreturn]] void ReportValidatorVerdict(const Verdict& verdict) {
+[[noreturn]] void ReportValidatorVerdict(const Verdict& verdict, ResultFile&&) {
   if (verdict.code == rcFail) EndWithJudgeError(CommentWithMeaning(verdict) + "\n");
   static constexpr std::string_view kMessages[] = {"judgemessage.txt", "teammessage.txt"};
   const std::size_t written =
