@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "printf_reference.h"
 #include "real/extended_decimal.h"
@@ -124,7 +125,7 @@ TEST(ToDecimalText, WritesEachValueAsPrintfDoes) {
   for (const TextCase& c : kTexts) {
     SCOPED_TRACE(testing::Message() << c.what << " " << c.value << " with " << c.digits);
     const ExtendedReal::Bytes bytes = BytesFromHex(c.value);
-    EXPECT_EQ(ToDecimalText(ExtendedReal::FromBytes(bytes), c.digits), c.text);
+    EXPECT_EQ(std::string_view(ToDecimalText(ExtendedReal::FromBytes(bytes), c.digits)), c.text);
     if (HasPrintfReference()) {
       EXPECT_EQ(PrintfText(bytes, c.digits), c.text);
     }
@@ -170,7 +171,7 @@ TEST(ToDecimalText, WritesLongTextsAsPrintfDoes) {
   for (const LongTextCase& c : kLongTexts) {
     SCOPED_TRACE(testing::Message() << c.what << " " << c.value << " with " << c.digits);
     const ExtendedReal::Bytes bytes = BytesFromHex(c.value);
-    const std::string text = ToDecimalText(ExtendedReal::FromBytes(bytes), c.digits);
+    const std::string text{ToDecimalText(ExtendedReal::FromBytes(bytes), c.digits)};
     ASSERT_EQ(text.size(), c.length);
     const std::string head = c.head;
     const std::string tail = c.tail;
@@ -193,7 +194,7 @@ TEST(ToDecimalText, TellsNeighboursApartByDefault) {
         i % 2 == 0 ? random() | 0x8000000000000000 : ~std::uint64_t{0} - 1 - random() % 1000;
     const ExtendedReal value = ExtendedReal::FromFields(false, exponent, significand);
     const ExtendedReal next = ExtendedReal::FromFields(false, exponent, significand + 1);
-    ASSERT_NE(ToDecimalText(value), ToDecimalText(next)) << Hex(value.ToBytes());
+    ASSERT_NE(std::string_view(ToDecimalText(value)), std::string_view(ToDecimalText(next))) << Hex(value.ToBytes());
   }
 }
 
