@@ -165,6 +165,14 @@ const LongTextCase kLongTexts[] = {
     {"largest finite one digit short of an integer", "7FFE:FFFFFFFFFFFFFFFF", 4932, 4939,
      "1.1897314953572317650212638530309702051690633",
      "884914966244415660441955208681198977024e+4932"},
+    // The longest text of all, and the most a plain text puts before its first digit, with every
+    // digit asked for.
+    {"-largest denormal, all its digits", "8000:7FFFFFFFFFFFFFFF", 11514, 11522,
+     "-3.362103143112093505898157864133505142345238",
+     "051544437750635552220046520233154296875e-4932"},
+    {"-(1 + 2^-63) x 2^-13 in plain style", "BFF2:8000000000000001", 11514, 79,
+     "-0.0001220703125000000000132348898008484427979",
+     "425390731194056570529937744140625"},
 };
 
 TEST(ToDecimalText, WritesLongTextsAsPrintfDoes) {
