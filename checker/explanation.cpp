@@ -111,10 +111,14 @@ LongString DiscrepancyText(const Discrepancy& discrepancy, std::string_view sepa
   const std::string_view quantity =
       discrepancy.quantity == Quantity::kDistance ? "distance" : "time";
   const bool above = discrepancy.difference > Tolerance;
-  return ReadingText(quantity, "expected", discrepancy.expected) + separator +
-         ReadingText(quantity, "found", discrepancy.found) + separator +
-         "difference: " + ToDecimalText(discrepancy.difference) +
-         (above ? ", more than" : ", not more than") + " the tolerance " + ToDecimalText(Tolerance);
+  // One value's text at a time: each is large enough to be kept no longer than its statement.
+  LongString text = ReadingText(quantity, "expected", discrepancy.expected) + separator +
+                    ReadingText(quantity, "found", discrepancy.found) + separator + "difference: ";
+  text += ToDecimalText(discrepancy.difference);
+  text += above ? ", more than" : ", not more than";
+  text += " the tolerance ";
+  text += ToDecimalText(Tolerance);
+  return text;
 }
 
 // The blanks at the end of a text, which a contestant's comment loses with the name after them.

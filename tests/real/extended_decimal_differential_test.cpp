@@ -97,7 +97,7 @@ class DecimalAgainstPrintf : public testing::Test {
   void Compare(const Bytes& value, int digits) {
     ++compared_;
     const std::string expected = PrintfText(value, digits);
-    const std::string actual = ToDecimalText(ExtendedReal::FromBytes(value), digits);
+    const std::string actual{ToDecimalText(ExtendedReal::FromBytes(value), digits)};
     if (actual != expected && ++mismatches_ <= 10) {
       ADD_FAILURE() << Hex(value) << " with " << digits << " digits: printf " << expected
                     << ", ToDecimalText " << actual;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "printf_reference.h"
 #include "real/extended_decimal.h"
@@ -124,7 +125,7 @@ TEST(ToDecimalText, WritesEachValueAsPrintfDoes) {
   for (const TextCase& c : kTexts) {
     SCOPED_TRACE(testing::Message() << c.what << " " << c.value << " with " << c.digits);
     const ExtendedReal::Bytes bytes = BytesFromHex(c.value);
-    EXPECT_EQ(ToDecimalText(ExtendedReal::FromBytes(bytes), c.digits), c.text);
+    EXPECT_EQ(std::string_view(ToDecimalText(ExtendedReal::FromBytes(bytes), c.digits)), c.text);
     if (HasPrintfReference()) {
       EXPECT_EQ(PrintfText(bytes, c.digits), c.text);
     }
@@ -164,13 +165,21 @@ const LongTextCase kLongTexts[] = {
     {"largest finite one digit short of an integer", "7FFE:FFFFFFFFFFFFFFFF", 4932, 4939,
      "1.1897314953572317650212638530309702051690633",
      "884914966244415660441955208681198977024e+4932"},
+    // The longest text of all, and the most a plain text puts before its first digit, with every
+    // digit asked for.
+    {"-largest denormal, all its digits", "8000:7FFFFFFFFFFFFFFF", 11514, 11522,
+     "-3.362103143112093505898157864133505142345238",
+     "051544437750635552220046520233154296875e-4932"},
+    {"-(1 + 2^-63) x 2^-13 in plain style", "BFF2:8000000000000001", 11514, 79,
+     "-0.0001220703125000000000132348898008484427979",
+     "425390731194056570529937744140625"},
 };
 
 TEST(ToDecimalText, WritesLongTextsAsPrintfDoes) {
   for (const LongTextCase& c : kLongTexts) {
     SCOPED_TRACE(testing::Message() << c.what << " " << c.value << " with " << c.digits);
     const ExtendedReal::Bytes bytes = BytesFromHex(c.value);
-    const std::string text = ToDecimalText(ExtendedReal::FromBytes(bytes), c.digits);
+    const std::string text{ToDecimalText(ExtendedReal::FromBytes(bytes), c.digits)};
     ASSERT_EQ(text.size(), c.length);
     const std::string head = c.head;
     const std::string tail = c.tail;
@@ -193,7 +202,7 @@ TEST(ToDecimalText, TellsNeighboursApartByDefault) {
         i % 2 == 0 ? random() | 0x8000000000000000 : ~std::uint64_t{0} - 1 - random() % 1000;
     const ExtendedReal value = ExtendedReal::FromFields(false, exponent, significand);
     const ExtendedReal next = ExtendedReal::FromFields(false, exponent, significand + 1);
-    ASSERT_NE(ToDecimalText(value), ToDecimalText(next)) << Hex(value.ToBytes());
+    ASSERT_NE(std::string_view(ToDecimalText(value)), std::string_view(ToDecimalText(next))) << Hex(value.ToBytes());
   }
 }
 

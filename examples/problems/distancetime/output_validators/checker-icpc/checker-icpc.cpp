@@ -41,10 +41,8 @@
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -136,22 +134,47 @@ class ExtendedReal {
 
 // Extended reals as decimal text, character for character as glibc's printf("%.<digits>Lg") writes
 // the same ten bytes held in an x87 long double: every digit is correct, rounded once to nearest
-// with ties to even from the exact binary value. Plain C++17 with the standard library only, so
-// that it can be pasted into a self-contained judge source.
+// with ties to even from the exact binary value. Plain C++17 with the standard library's headers
+// only, and no allocation, so that it can be pasted into a self-contained judge source.
 
 // Significant digits that tell every two distinct finite extended values apart.
 constexpr int kDigitsToTellApart = 21;
+
+// No finite value has more significant digits: each is below 2^64 × 5^16445 / 10^16445, and
+// 2^64 × 5^16445 < 10^11514. Digits asked for beyond these are zeros, and so left out.
+constexpr int kMostSignificantDigits = 11514;
+
+// The longest text of a value: "-", every digit, the point and "e-4951".
+constexpr std::size_t kLongestValueText = 1 + kMostSignificantDigits + 1 + 6;
+
+// A value's text, held in place: about 11.5 KiB, so a caller keeps it only while it copies it.
+class ValueText {
+ public:
+  operator std::string_view() const { return {chars_, size_}; }
+
+ private:
+  friend ValueText ToDecimalText(ExtendedReal x, int significantDigits);
+
+  // The digits are worked out right-aligned in the same buffer and then moved left into place:
+  // room for the four guard digits and the six characters that may stand before the first digit.
+  static constexpr std::size_t kCapacity = 6 + kMostSignificantDigits + 4;
+  static_assert(kCapacity >= kLongestValueText);
+
+  char chars_[kCapacity];
+  std::size_t size_ = 0;
+};
 
 // x with `significantDigits` significant digits (fewer than 1 count as 1), in the style of %g:
 // plain notation when the decimal exponent X of the rounded value has -4 <= X < significantDigits,
 // else one digit, the fraction and "e+XX" or "e-XX" with at least two exponent digits; trailing
 // zeros of the fraction and a bare point left out; "-" before every negative value, -0 too.
+// Every count gives the whole text: none is longer than kLongestValueText.
 // Infinities give "inf" and "-inf". NaNs, and the encodings the x87 unit rejects as operands
 // (unnormals, pseudo-infinities, pseudo-NaNs), give "nan" or "-nan" by their sign bit.
 // A pseudo-denormal (exponent field 0, integer bit set) is written as glibc writes it: as its
 // significand without the integer bit times 2^-16445, or as 2^-16382 when the rest is zero, not
 // at the value the x87 unit and ExtendedReal give it, the whole significand times 2^-16445.
-std::string ToDecimalText(ExtendedReal x, int significantDigits = kDigitsToTellApart);
+ValueText ToDecimalText(ExtendedReal x, int significantDigits = kDigitsToTellApart);
 
 // -------------------------------------------------------------------------------------------------
 // checker/real/real_syntax.h
@@ -1630,35 +1653,71 @@ extern const Convention kIcpcConvention;
 
 namespace {
 
-// A natural number as 32-bit limbs, least significant first, without leading zero limbs.
-using Natural = std::vector<std::uint32_t>;
-
 constexpr int kLimbBits = 32;
+constexpr std::uint64_t kLimbMask = 0xFFFFFFFF;
 constexpr int kSignificandBits = 64;
 
-// No finite value has more significant digits: each is below 2^64 × 5^16445 / 10^16445, and
-// 2^64 × 5^16445 < 10^11514. Digits asked for beyond these are zeros.
-constexpr int kMostSignificantDigits = 11514;
-
-// 5^0 to 5^13, the powers of five below 2^32.
-constexpr std::uint32_t kSmallPowersOfFive[] = {1,       5,        25,        125,       625,
-                                                3125,    15625,    78125,     390625,    1953125,
-                                                9765625, 48828125, 244140625, 1220703125};
-constexpr int kLargestSmallPower = 13;
-
-// The powers 5^(64 j) kept for j below kTabledPowers reach 5^5120, enough for the scales of up to
-// about 160 digits of every value; larger scales multiply on from the last one.
-constexpr int kTableStep = 64;
-constexpr std::size_t kTabledPowers = 81;
-
-void Trim(Natural& n) {
-  while (!n.empty() && n.back() == 0) n.pop_back();
+// floor(log10(2^binaryExponent)) or up to two less, never more: 78913 / 2^18 falls short of
+// log10(2) by 3e-8, which over the exponents of the format moves the product by under 0.001.
+constexpr int DecimalExponentEstimate(int binaryExponent) {
+  constexpr long long kScale = 1 << 18;
+  const long long product = binaryExponent * 78913LL;
+  const long long floor = (product - (product < 0 ? kScale - 1 : 0)) / kScale;
+  return static_cast<int>(floor) - 1;
 }
 
-Natural FromWord(std::uint64_t word) {
-  Natural n{static_cast<std::uint32_t>(word), static_cast<std::uint32_t>(word >> kLimbBits)};
-  Trim(n);
-  return n;
+// The weight of the lowest significand bit of the denormals, and of the highest bit of the
+// largest values.
+constexpr int kLowestBitExponent = 1 - ExtendedReal::kExponentBias - (kSignificandBits - 1);
+constexpr int kHighestBitExponent = 0x7FFE - ExtendedReal::kExponentBias;
+
+// The largest power of ten a value is multiplied by (see Scaled) and the largest it is divided by.
+constexpr int kLargestScale = kMostSignificantDigits - DecimalExponentEstimate(kLowestBitExponent);
+constexpr int kLargestDivisorScale = DecimalExponentEstimate(kHighestBitExponent) - 1;
+
+// Bits of the numbers the conversion holds, from log2(5) < 2.3220 and log2(10) < 3.3220: a
+// significand times 5^kLargestScale; a truncation of at most kMostSignificantDigits + 4 digits;
+// a significand shifted to the largest binary exponent, before a division by a power of five.
+constexpr int kProductBits = kSignificandBits + kLargestScale * 23220 / 10000 + 1;
+constexpr int kTruncationBits = (kMostSignificantDigits + 4) * 33220 / 10000 + 1;
+constexpr int kDividendBits = kHighestBitExponent + 1;
+constexpr int kDivisorBits = kLargestDivisorScale * 23220 / 10000 + 1;
+
+// The limbs of the largest of them, and two for the limbs a step holds before it trims, or that a
+// division adds to normalise.
+constexpr std::size_t kNaturalLimbs =
+    static_cast<std::size_t>(std::max(kProductBits, kTruncationBits) / kLimbBits) + 3;
+static_assert(kDividendBits / kLimbBits + 3 <= static_cast<int>(kNaturalLimbs));
+static_assert(kDivisorBits / kLimbBits + 3 <= static_cast<int>(kNaturalLimbs));
+
+// A natural number as 32-bit limbs, least significant first, without leading zero limbs: about
+// 4.8 KiB, on the stack only while one value is written.
+struct Natural {
+  std::uint32_t limbs[kNaturalLimbs];
+  std::size_t size = 0;
+
+  std::uint32_t Top() const { return limbs[size - 1]; }
+  void Push(std::uint32_t limb) { limbs[size++] = limb; }
+  void Trim() {
+    while (size > 0 && limbs[size - 1] == 0) --size;
+  }
+};
+
+// 5^27, the largest power of five below 2^64.
+constexpr std::uint64_t kLargePowerOfFive = 7450580596923828125;
+constexpr int kLargePowerExponent = 27;
+
+constexpr std::uint64_t SmallPowerOfFive(int exponent) {
+  std::uint64_t power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 5;
+  return power;
+}
+
+void SetWord(Natural& n, std::uint64_t word) {
+  n.size = 0;
+  n.Push(static_cast<std::uint32_t>(word));
+  n.Push(static_cast<std::uint32_t>(word >> kLimbBits));
+  n.Trim();
 }
 
 int LeadingZeros(std::uint32_t limb) {
@@ -1673,223 +1732,214 @@ int BitLength(std::uint64_t word) {
   return length;
 }
 
-void MultiplyBySmall(Natural& n, std::uint32_t factor) {
-  std::uint64_t carry = 0;
-  for (std::uint32_t& limb : n) {
-    const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-    limb = static_cast<std::uint32_t>(product);
-    carry = product >> kLimbBits;
+// n := n × factor, the factor's two halves carried in two chains so that no sum passes 2^64 - 1.
+void MultiplyByWord(Natural& n, std::uint64_t factor) {
+  const std::uint64_t low = factor & kLimbMask;
+  const std::uint64_t high = factor >> kLimbBits;
+  std::uint64_t lowCarry = 0;
+  std::uint64_t highCarry = 0;
+  std::uint64_t previous = 0;
+  for (std::size_t i = 0; i < n.size; ++i) {
+    const std::uint64_t limb = n.limbs[i];
+    const std::uint64_t lowProduct = limb * low + lowCarry;
+    lowCarry = lowProduct >> kLimbBits;
+    const std::uint64_t sum = previous * high + highCarry + (lowProduct & kLimbMask);
+    highCarry = sum >> kLimbBits;
+    n.limbs[i] = static_cast<std::uint32_t>(sum);
+    previous = limb;
   }
-  if (carry != 0) n.push_back(static_cast<std::uint32_t>(carry));
+  const std::uint64_t top = previous * high + highCarry + lowCarry;
+  n.Push(static_cast<std::uint32_t>(top));
+  n.Push(static_cast<std::uint32_t>(top >> kLimbBits));
+  n.Trim();
 }
 
-void MultiplyByPowerOfFive(Natural& n, int exponent) {
-  for (; exponent > 0; exponent -= kLargestSmallPower) {
-    MultiplyBySmall(n, kSmallPowersOfFive[std::min(exponent, kLargestSmallPower)]);
-  }
-}
-
-Natural Multiply(const Natural& a, const Natural& b) {
-  Natural product(a.size() + b.size(), 0);
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    std::uint64_t carry = 0;
-    for (std::size_t j = 0; j < b.size(); ++j) {
-      const std::uint64_t sum = std::uint64_t{a[i]} * b[j] + product[i + j] + carry;
-      product[i + j] = static_cast<std::uint32_t>(sum);
-      carry = sum >> kLimbBits;
-    }
-    product[i + b.size()] = static_cast<std::uint32_t>(carry);
-  }
-  Trim(product);
-  return product;
-}
-
-Natural PowerOfFive(int exponent) {
-  static const std::vector<Natural> table = [] {
-    std::vector<Natural> powers{Natural{1}};
-    while (powers.size() < kTabledPowers) {
-      Natural next = powers.back();
-      MultiplyByPowerOfFive(next, kTableStep);
-      powers.push_back(std::move(next));
-    }
-    return powers;
-  }();
-  const std::size_t index =
-      std::min(static_cast<std::size_t>(exponent / kTableStep), kTabledPowers - 1);
-  Natural power = table[index];
-  MultiplyByPowerOfFive(power, exponent - static_cast<int>(index) * kTableStep);
-  return power;
+// n := 5^exponent.
+void SetPowerOfFive(Natural& n, int exponent) {
+  SetWord(n, SmallPowerOfFive(exponent % kLargePowerExponent));
+  for (int i = exponent / kLargePowerExponent; i > 0; --i) MultiplyByWord(n, kLargePowerOfFive);
 }
 
 void ShiftLeft(Natural& n, int bits) {
   const int rest = bits % kLimbBits;
   if (rest != 0) {
     std::uint32_t carry = 0;
-    for (std::uint32_t& limb : n) {
-      const std::uint32_t out = limb >> (kLimbBits - rest);
-      limb = (limb << rest) | carry;
+    for (std::size_t i = 0; i < n.size; ++i) {
+      const std::uint32_t out = n.limbs[i] >> (kLimbBits - rest);
+      n.limbs[i] = (n.limbs[i] << rest) | carry;
       carry = out;
     }
-    if (carry != 0) n.push_back(carry);
+    if (carry != 0) n.Push(carry);
   }
-  n.insert(n.begin(), static_cast<std::size_t>(bits / kLimbBits), 0);
+  const auto limbs = static_cast<std::size_t>(bits / kLimbBits);
+  if (n.size == 0 || limbs == 0) return;
+  std::copy_backward(n.limbs, n.limbs + n.size, n.limbs + n.size + limbs);
+  std::fill(n.limbs, n.limbs + limbs, 0);
+  n.size += limbs;
+}
+
+// n := floor(n / 2^limbs(32)), keeping the low limbs of the quotient in place.
+void DropLowLimbs(Natural& n, std::size_t limbs) {
+  std::copy(n.limbs + limbs, n.limbs + n.size, n.limbs);
+  n.size -= limbs;
+}
+
+bool AnyNonzero(const std::uint32_t* first, const std::uint32_t* last) {
+  return std::any_of(first, last, [](std::uint32_t limb) { return limb != 0; });
 }
 
 // n := floor(n / 2^bits); true when a one bit was dropped.
 bool ShiftRightInexact(Natural& n, int bits) {
-  const auto limbs =
-      static_cast<std::ptrdiff_t>(std::min(static_cast<std::size_t>(bits / kLimbBits), n.size()));
-  bool inexact = std::any_of(n.begin(), n.begin() + limbs, [](std::uint32_t l) { return l != 0; });
-  n.erase(n.begin(), n.begin() + limbs);
+  const std::size_t limbs = std::min(static_cast<std::size_t>(bits / kLimbBits), n.size);
+  bool inexact = AnyNonzero(n.limbs, n.limbs + limbs);
+  DropLowLimbs(n, limbs);
   const int rest = bits % kLimbBits;
-  if (rest != 0 && !n.empty()) {
-    inexact = inexact || (n[0] & ((std::uint32_t{1} << rest) - 1)) != 0;
-    for (std::size_t i = 0; i < n.size(); ++i) {
-      const std::uint32_t above = i + 1 < n.size() ? n[i + 1] << (kLimbBits - rest) : 0;
-      n[i] = (n[i] >> rest) | above;
+  if (rest != 0 && n.size > 0) {
+    inexact = inexact || (n.limbs[0] & ((std::uint32_t{1} << rest) - 1)) != 0;
+    for (std::size_t i = 0; i < n.size; ++i) {
+      const std::uint32_t above = i + 1 < n.size ? n.limbs[i + 1] << (kLimbBits - rest) : 0;
+      n.limbs[i] = (n.limbs[i] >> rest) | above;
     }
-    Trim(n);
+    n.Trim();
   }
   return inexact;
 }
 
-// n[offset...] -= factor × d over d.size() + 1 limbs; true when that went below zero.
+// n[offset...] -= factor × d over d.size + 1 limbs; true when that went below zero.
 bool SubtractMultiple(Natural& n, std::size_t offset, const Natural& d, std::uint64_t factor) {
   std::uint64_t carry = 0;
   std::uint64_t borrow = 0;
-  for (std::size_t i = 0; i < d.size(); ++i) {
-    const std::uint64_t product = factor * d[i] + carry;
+  for (std::size_t i = 0; i < d.size; ++i) {
+    const std::uint64_t product = factor * d.limbs[i] + carry;
     carry = product >> kLimbBits;
     const std::uint64_t difference =
-        std::uint64_t{n[offset + i]} - static_cast<std::uint32_t>(product) - borrow;
-    n[offset + i] = static_cast<std::uint32_t>(difference);
+        std::uint64_t{n.limbs[offset + i]} - static_cast<std::uint32_t>(product) - borrow;
+    n.limbs[offset + i] = static_cast<std::uint32_t>(difference);
     borrow = difference >> 63;
   }
-  const std::uint64_t difference = std::uint64_t{n[offset + d.size()]} - carry - borrow;
-  n[offset + d.size()] = static_cast<std::uint32_t>(difference);
+  const std::uint64_t difference = std::uint64_t{n.limbs[offset + d.size]} - carry - borrow;
+  n.limbs[offset + d.size] = static_cast<std::uint32_t>(difference);
   return (difference >> 63) != 0;
 }
 
-// n[offset...] += d over d.size() + 1 limbs; true when that carried out, back above zero.
+// n[offset...] += d over d.size + 1 limbs; true when that carried out, back above zero.
 bool AddBack(Natural& n, std::size_t offset, const Natural& d) {
   std::uint64_t carry = 0;
-  for (std::size_t i = 0; i < d.size(); ++i) {
-    const std::uint64_t sum = std::uint64_t{n[offset + i]} + d[i] + carry;
-    n[offset + i] = static_cast<std::uint32_t>(sum);
+  for (std::size_t i = 0; i < d.size; ++i) {
+    const std::uint64_t sum = std::uint64_t{n.limbs[offset + i]} + d.limbs[i] + carry;
+    n.limbs[offset + i] = static_cast<std::uint32_t>(sum);
     carry = sum >> kLimbBits;
   }
-  const std::uint64_t sum = std::uint64_t{n[offset + d.size()]} + carry;
-  n[offset + d.size()] = static_cast<std::uint32_t>(sum);
+  const std::uint64_t sum = std::uint64_t{n.limbs[offset + d.size]} + carry;
+  n.limbs[offset + d.size] = static_cast<std::uint32_t>(sum);
   return (sum >> kLimbBits) != 0;
 }
 
-// n := floor(n / d) for d > 0; true when the remainder is not zero. Long division by limbs: with d
-// shifted until its top bit is set, each quotient limb estimated from the top two limbs of the
-// remainder is at most two too large, and each excess is undone by adding d back.
-bool DivideInexact(Natural& n, Natural d) {
-  const int shift = LeadingZeros(d.back());
+// n := floor(n / d) for d > 0, d spent; true when the remainder is not zero. Long division by
+// limbs: with d shifted until its top bit is set, each quotient limb estimated from the top two
+// limbs of the remainder is at most two too large, and each excess is undone by adding d back.
+// Each step leaves its top limb zero, and the quotient limb takes its place.
+bool DivideInexact(Natural& n, Natural& d) {
+  const int shift = LeadingZeros(d.Top());
   ShiftLeft(d, shift);
   ShiftLeft(n, shift);
-  const std::size_t size = d.size();
-  if (n.size() < size) {
-    const bool inexact = !n.empty();
-    n.clear();
+  const std::size_t size = d.size;
+  if (n.size < size) {
+    const bool inexact = n.size > 0;
+    n.size = 0;
     return inexact;
   }
-  n.push_back(0);
-  Natural quotient(n.size() - size, 0);
-  for (std::size_t j = quotient.size(); j-- > 0;) {
-    const std::uint64_t top = (std::uint64_t{n[j + size]} << kLimbBits) | n[j + size - 1];
-    std::uint64_t estimate = std::min<std::uint64_t>(top / d.back(), 0xFFFFFFFF);
+  n.Push(0);
+  for (std::size_t j = n.size - size; j-- > 0;) {
+    const std::uint64_t top =
+        (std::uint64_t{n.limbs[j + size]} << kLimbBits) | n.limbs[j + size - 1];
+    std::uint64_t estimate = std::min<std::uint64_t>(top / d.Top(), kLimbMask);
     if (SubtractMultiple(n, j, d, estimate)) {
       do --estimate;
       while (!AddBack(n, j, d));
     }
-    quotient[j] = static_cast<std::uint32_t>(estimate);
+    n.limbs[j + size] = static_cast<std::uint32_t>(estimate);
   }
-  Trim(n);
-  const bool inexact = !n.empty();
-  Trim(quotient);
-  n = std::move(quotient);
+  const bool inexact = AnyNonzero(n.limbs, n.limbs + size);
+  DropLowLimbs(n, size);
+  n.Trim();
   return inexact;
 }
 
-// The decimal digits of n > 0, most significant first, taken nine at a time.
-std::string DecimalDigits(Natural n) {
-  constexpr std::uint32_t kNineDigits = 1000000000;
-  std::string reversed;
-  while (!n.empty()) {
-    std::uint64_t remainder = 0;
-    for (std::size_t i = n.size(); i-- > 0;) {
-      const std::uint64_t part = (remainder << kLimbBits) | n[i];
-      n[i] = static_cast<std::uint32_t>(part / kNineDigits);
-      remainder = part % kNineDigits;
-    }
-    Trim(n);
-    for (int k = 0; k < 9 && (!n.empty() || remainder != 0); ++k, remainder /= 10) {
-      reversed += static_cast<char>('0' + remainder % 10);
-    }
-  }
-  return std::string(reversed.rbegin(), reversed.rend());
-}
-
-// floor(log10(2^binaryExponent)) or up to two less, never more: 78913 / 2^18 falls short of
-// log10(2) by 3e-8, which over the exponents of the format moves the product by under 0.001.
-int DecimalExponentEstimate(int binaryExponent) {
-  constexpr long long kScale = 1 << 18;
-  const long long product = binaryExponent * 78913LL;
-  const long long floor = (product - (product < 0 ? kScale - 1 : 0)) / kScale;
-  return static_cast<int>(floor) - 1;
-}
-
-struct Truncated {
-  Natural value;
-  bool inexact;  // true when the exact value had a fraction that was dropped
-};
-
-// floor(significand × 2^binaryExponent × 10^scale), exactly, as significand × 5^scale × 2^(binary
-// exponent + scale): the multiplications first, then the divisions, as floor(floor(a / b) / c) is
-// floor(a / (b × c)).
-Truncated Scaled(std::uint64_t significand, int binaryExponent, int scale) {
-  Truncated result{FromWord(significand), false};
-  if (scale > 0) result.value = Multiply(result.value, PowerOfFive(scale));
-  const int twos = binaryExponent + scale;
-  if (twos >= 0) {
-    ShiftLeft(result.value, twos);
+// floor(significand × 2^binaryExponent × 10^scale) into n, exactly, as significand × 5^scale ×
+// 2^(binary exponent + scale): the multiplications first, then the divisions, as
+// floor(floor(a / b) / c) is floor(a / (b × c)); true when a fraction was dropped.
+bool ScaledInexact(Natural& n, std::uint64_t significand, int binaryExponent, int scale) {
+  if (scale > 0) {
+    SetPowerOfFive(n, scale);
+    MultiplyByWord(n, significand);
   } else {
-    result.inexact = ShiftRightInexact(result.value, -twos);
+    SetWord(n, significand);
+  }
+  const int twos = binaryExponent + scale;
+  bool inexact = false;
+  if (twos >= 0) {
+    ShiftLeft(n, twos);
+  } else {
+    inexact = ShiftRightInexact(n, -twos);
   }
   if (scale < 0) {
-    result.inexact = DivideInexact(result.value, PowerOfFive(-scale)) || result.inexact;
+    Natural divisor;
+    SetPowerOfFive(divisor, -scale);
+    inexact = DivideInexact(n, divisor) || inexact;
   }
-  return result;
+  return inexact;
 }
 
-// Significant digits d1 d2 ... and the decimal exponent of d1: the value d1.d2... × 10^exponent.
-struct Decimal {
-  std::string digits;
-  int exponent;
+// Digits of a text under construction, from `first` to `last` within its buffer.
+struct DigitSpan {
+  char* first;
+  char* last;
 };
 
-// The digits cut to `count`, rounded to nearest with ties to even; `inexact` tells whether
-// nonzero digits followed the ones given.
-Decimal Rounded(std::string digits, bool inexact, int exponent, std::size_t count) {
-  const char first = digits[count];
-  const bool beyondHalf = inexact || digits.find_first_not_of('0', count + 1) != std::string::npos;
-  const bool odd = (digits[count - 1] - '0') % 2 == 1;
-  digits.resize(count);
-  if (first > '5' || (first == '5' && (beyondHalf || odd))) {
-    std::size_t i = count;
-    for (; i > 0 && digits[i - 1] == '9'; --i) digits[i - 1] = '0';
-    if (i == 0) {
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
-      ++exponent;
-    } else {
-      ++digits[i - 1];
+// The decimal digits of n > 0, n spent, most significant first, taken nine at a time and written
+// backwards so that they end at `end`.
+DigitSpan DecimalDigits(Natural& n, char* end) {
+  constexpr std::uint32_t kNineDigits = 1000000000;
+  char* first = end;
+  while (n.size > 0) {
+    std::uint64_t remainder = 0;
+    for (std::size_t i = n.size; i-- > 0;) {
+      const std::uint64_t part = (remainder << kLimbBits) | n.limbs[i];
+      n.limbs[i] = static_cast<std::uint32_t>(part / kNineDigits);
+      remainder = part % kNineDigits;
+    }
+    n.Trim();
+    for (int k = 0; k < 9 && (n.size > 0 || remainder != 0); ++k, remainder /= 10) {
+      *--first = static_cast<char>('0' + remainder % 10);
     }
   }
-  return {digits, exponent};
+  return {first, end};
+}
+
+// The digits cut to `count`, rounded to nearest with ties to even, and the trailing zeros left
+// out; `inexact` tells whether nonzero digits followed the ones given. Returns the rise of the
+// decimal exponent: 1 when the digits rounded up to a new power of ten.
+int RoundInexact(DigitSpan& digits, bool inexact, std::size_t count) {
+  char* const cut = digits.first + count;
+  const bool beyondHalf =
+      inexact || std::any_of(cut + 1, digits.last, [](char c) { return c != '0'; });
+  const bool odd = (cut[-1] - '0') % 2 == 1;
+  const char first = *cut;
+  digits.last = cut;
+  int rise = 0;
+  if (first > '5' || (first == '5' && (beyondHalf || odd))) {
+    char* i = cut;
+    for (; i > digits.first && i[-1] == '9'; --i) i[-1] = '0';
+    if (i == digits.first) {
+      *i = '1';
+      rise = 1;
+    } else {
+      ++i[-1];
+    }
+  }
+  while (digits.last[-1] == '0') --digits.last;
+  return rise;
 }
 
 // The significand that glibc's printf gives a finite value. For a pseudo-denormal (exponent field 0
@@ -1901,52 +1951,102 @@ std::uint64_t PrintedSignificand(ExtendedReal x) {
   return x.ExponentField() == 0 && fraction != 0 ? fraction : x.Significand();
 }
 
-// A finite nonzero value rounded to `count` significant digits, trailing zeros left out.
-Decimal RoundedDecimal(ExtendedReal x, int count) {
+// Significant digits d1 d2 ... and the decimal exponent of d1: the value d1.d2... × 10^exponent.
+struct Decimal {
+  DigitSpan digits;
+  int exponent;
+};
+
+// A finite nonzero value rounded to `count` significant digits, trailing zeros left out, its
+// digits written to end at `end`.
+Decimal RoundedDecimal(ExtendedReal x, int count, char* end) {
   const int binaryExponent =
       std::max<int>(x.ExponentField(), 1) - ExtendedReal::kExponentBias - (kSignificandBits - 1);
   const std::uint64_t significand = PrintedSignificand(x);
   const int estimate = DecimalExponentEstimate(binaryExponent + BitLength(significand) - 1);
   // The truncation has from count + 1 to count + 4 digits: enough to round at count.
   const int scale = count - estimate;
-  const Truncated truncated = Scaled(significand, binaryExponent, scale);
-  const std::string digits = DecimalDigits(truncated.value);
-  const int exponent = static_cast<int>(digits.size()) - 1 - scale;
-  Decimal decimal = Rounded(digits, truncated.inexact, exponent, static_cast<std::size_t>(count));
-  decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
+  Natural truncation;
+  const bool inexact = ScaledInexact(truncation, significand, binaryExponent, scale);
+  Decimal decimal{DecimalDigits(truncation, end), 0};
+  decimal.exponent = static_cast<int>(decimal.digits.last - decimal.digits.first) - 1 - scale;
+  decimal.exponent += RoundInexact(decimal.digits, inexact, static_cast<std::size_t>(count));
   return decimal;
 }
 
-std::string PlainStyle(const Decimal& decimal) {
+// Writes a text from the start of its buffer. The digits it moves lie further on in the same
+// buffer, never before the place they move to.
+struct TextWriter {
+  char* next;
+
+  void Put(char c) { *next++ = c; }
+  void Put(std::string_view text) { next = std::copy(text.begin(), text.end(), next); }
+  void PutRepeated(char c, std::size_t count) { next = std::fill_n(next, count, c); }
+  void PutDigits(const char* first, const char* last) { next = std::copy(first, last, next); }
+};
+
+void PutPlainStyle(TextWriter& writer, const Decimal& decimal) {
+  const DigitSpan digits = decimal.digits;
   if (decimal.exponent < 0) {
-    return "0." + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') +
-           decimal.digits;
+    writer.Put("0.");
+    writer.PutRepeated('0', static_cast<std::size_t>(-decimal.exponent - 1));
+    writer.PutDigits(digits.first, digits.last);
+    return;
   }
   const auto integerDigits = static_cast<std::size_t>(decimal.exponent) + 1;
-  if (decimal.digits.size() <= integerDigits) {
-    return decimal.digits + std::string(integerDigits - decimal.digits.size(), '0');
+  const auto count = static_cast<std::size_t>(digits.last - digits.first);
+  if (count <= integerDigits) {
+    writer.PutDigits(digits.first, digits.last);
+    writer.PutRepeated('0', integerDigits - count);
+    return;
   }
-  return decimal.digits.substr(0, integerDigits) + "." + decimal.digits.substr(integerDigits);
+  writer.PutDigits(digits.first, digits.first + integerDigits);
+  writer.Put('.');
+  writer.PutDigits(digits.first + integerDigits, digits.last);
 }
 
-std::string ExponentStyle(const Decimal& decimal) {
-  std::string text = decimal.digits.substr(0, 1);
-  if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
-  const std::string exponent = std::to_string(std::abs(decimal.exponent));
-  return text + (decimal.exponent < 0 ? "e-" : "e+") + (exponent.size() < 2 ? "0" : "") + exponent;
+void PutExponentStyle(TextWriter& writer, const Decimal& decimal) {
+  const DigitSpan digits = decimal.digits;
+  writer.Put(*digits.first);
+  if (digits.last - digits.first > 1) {
+    writer.Put('.');
+    writer.PutDigits(digits.first + 1, digits.last);
+  }
+  writer.Put(decimal.exponent < 0 ? "e-" : "e+");
+  const int magnitude = decimal.exponent < 0 ? -decimal.exponent : decimal.exponent;
+  char exponent[4];
+  char* first = std::end(exponent);
+  for (int rest = magnitude; rest != 0 || first > std::end(exponent) - 2; rest /= 10) {
+    *--first = static_cast<char>('0' + rest % 10);
+  }
+  writer.PutDigits(first, std::end(exponent));
 }
 
 }  // namespace
 
-std::string ToDecimalText(ExtendedReal x, int significantDigits) {
-  const std::string sign = x.IsNegative() ? "-" : "";
-  if (x.IsNaN()) return sign + "nan";
-  if (x.IsInfinite()) return sign + "inf";
-  if (x.IsZero()) return sign + "0";
-  const int precision = std::max(significantDigits, 1);
-  const Decimal decimal = RoundedDecimal(x, std::min(precision, kMostSignificantDigits));
-  const bool plain = decimal.exponent >= -4 && decimal.exponent < precision;
-  return sign + (plain ? PlainStyle(decimal) : ExponentStyle(decimal));
+ValueText ToDecimalText(ExtendedReal x, int significantDigits) {
+  ValueText text;
+  TextWriter writer{text.chars_};
+  if (x.IsNegative()) writer.Put('-');
+  if (x.IsNaN()) {
+    writer.Put("nan");
+  } else if (x.IsInfinite()) {
+    writer.Put("inf");
+  } else if (x.IsZero()) {
+    writer.Put('0');
+  } else {
+    const int precision = std::max(significantDigits, 1);
+    const Decimal decimal =
+        RoundedDecimal(x, std::min(precision, kMostSignificantDigits), std::end(text.chars_));
+    const bool plain = decimal.exponent >= -4 && decimal.exponent < precision;
+    if (plain) {
+      PutPlainStyle(writer, decimal);
+    } else {
+      PutExponentStyle(writer, decimal);
+    }
+  }
+  text.size_ = static_cast<std::size_t>(writer.next - text.chars_);
+  return text;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -2975,10 +3075,14 @@ LongString DiscrepancyText(const Discrepancy& discrepancy, std::string_view sepa
   const std::string_view quantity =
       discrepancy.quantity == Quantity::kDistance ? "distance" : "time";
   const bool above = discrepancy.difference > Tolerance;
-  return ReadingText(quantity, "expected", discrepancy.expected) + separator +
-         ReadingText(quantity, "found", discrepancy.found) + separator +
-         "difference: " + ToDecimalText(discrepancy.difference) +
-         (above ? ", more than" : ", not more than") + " the tolerance " + ToDecimalText(Tolerance);
+  // One value's text at a time: each is large enough to be kept no longer than its statement.
+  LongString text = ReadingText(quantity, "expected", discrepancy.expected) + separator +
+                    ReadingText(quantity, "found", discrepancy.found) + separator + "difference: ";
+  text += ToDecimalText(discrepancy.difference);
+  text += above ? ", more than" : ", not more than";
+  text += " the tolerance ";
+  text += ToDecimalText(Tolerance);
+  return text;
 }
 
 // The blanks at the end of a text, which a contestant's comment loses with the name after them.
