@@ -91,7 +91,8 @@ bool IsPlainMessage(std::string_view text) {
 bool IsEscapedMessage(std::string_view text) {
   if (text.find_first_of(kMarkup) != std::string_view::npos) return false;
   for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
-    const std::string_view entity = text.substr(at);
+    std::string_view entity = text;
+    entity.remove_prefix(at);  // no bounds check to link: at lies within the text
     if (std::none_of(kEntities.begin(), kEntities.end(),
                      [entity](std::string_view known) { return AgreesWithStart(entity, known); })) {
       return false;
@@ -110,7 +111,9 @@ bool IsXmlOfOutcome(std::string_view text, const Outcome& outcome) {
   }
   const std::size_t end = text.find('<');
   if (!IsEscapedMessage(text.substr(0, end))) return false;
-  return end == std::string_view::npos || IsBeginningOf(text.substr(end), kXmlEnd);
+  if (end == std::string_view::npos) return true;
+  text.remove_prefix(end);
+  return IsBeginningOf(text, kXmlEnd);
 }
 
 bool IsXml(std::string_view text) {
