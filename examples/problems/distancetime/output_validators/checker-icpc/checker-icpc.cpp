@@ -3277,9 +3277,9 @@ struct OpenFile {
   std::optional<FileStatus> status;
 };
 
-// A new file under the name, made only where nothing is (never through a link), and looked at
-// once made, through its handle, before anything is written into it. That look guards against
-// two ways in which the new file is not the run's own to write:
+// The file just made under the name (CreateNewFile: only where nothing is, never through a link;
+// kNoFile where none was made), looked at through its handle before anything is written into it.
+// That look guards against two ways in which the new file is not the run's own to write:
 // - the name is where a missing checked file would be: the output, say, was missing and the
 //   result file is named as the output (or by another path, or a link, to where it would be).
 //   The output's name now leads to the new file, which IsCheckedFile then sees; kept, it would be
@@ -3288,14 +3288,18 @@ struct OpenFile {
 //   gave it a second name.
 // Either way the file is closed unwritten, and its name removed while the file is still empty and
 // the name still leads to it; a note that another process wrote into it stays.
-OpenFile CreateNewRegularFile(const LongString& name) {
-  const FileHandle file = CreateNewFile(name);
+OpenFile NewFileIfOwn(FileHandle file, const LongString& name) {
   if (file == kNoFile) return {};
   const std::optional<FileStatus> made = StatusOfOpenFile(file);
   if (IsStillAsLeft(made)) return {file, made};
   CloseFile(file);
   if (made && made->size == 0) RemoveOwnName(name, made->identity);
   return {};
+}
+
+// A new file under the name, where nothing is.
+OpenFile CreateNewRegularFile(const LongString& name) {
+  return NewFileIfOwn(CreateNewFile(name), name);
 }
 
 // Writes contents through the handle and closes it. A write that fails half way empties the file,
@@ -3322,14 +3326,14 @@ bool IsStillWritableSpecialFile(const std::optional<FileStatus>& file) {
   return file && MayWrite(*file);
 }
 
-// A file of the run's own besides the result file, opened for writing as WriteOwnFiles says. An
-// existing file is looked for first: a rerun finds its earlier message, which one open then
-// replaces; a judge's empty folder costs the open that finds nothing.
+// A file of the run's own besides the result file, opened for writing as WriteOwnFiles says. It is
+// made first, as judges hand each run an empty folder; only where something is there already (a
+// rerun's earlier message, say) is the existing file opened, and replaced if it may be.
 OpenFile OpenOwnFile(const LongString& name) {
+  const FileHandle made = CreateNewFile(name);
+  if (made != kNoFile) return NewFileIfOwn(made, name);
   const OpenAttempt existing = OpenExistingForReadingAndWriting(name, LastLink::kRefused);
-  if (existing.handle == kNoFile) {
-    return existing.leadsNowhere ? CreateNewRegularFile(name) : OpenFile{};
-  }
+  if (existing.handle == kNoFile) return {};
   const OpenFile file{existing.handle, StatusOfOpenFile(existing.handle)};
   const bool replaceable = file.status && file.status->isRegular && MayWrite(*file.status);
   if (replaceable && EmptyFile(file.handle)) return file;
