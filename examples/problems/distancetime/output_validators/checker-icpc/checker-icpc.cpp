@@ -3936,18 +3936,20 @@ void HoldBackEndingSignalsForGood() {
   endsHeldBack = 1;
 }
 
-// Catches the signal; one that the process inherited ignored (a hang-up under nohup) goes back to
-// being ignored unless it must be caught whatever the process inherited.
+// Catches the signal; one that the process inherited ignored (a hang-up under nohup) stays ignored
+// unless it must be caught whatever the process inherited. The inherited disposition is read
+// before the handler goes in: caught even for a moment, an ignored signal that came then would
+// end the run.
 void Catch(int signalNumber, bool evenIfIgnored, sigset_t& caught) {
+  if (!evenIfIgnored) {
+    struct sigaction inherited {};
+    sigaction(signalNumber, nullptr, &inherited);
+    if (inherited.sa_handler == SIG_IGN) return;
+  }
   struct sigaction action {};
   action.sa_handler = EndAtOnce;
   sigemptyset(&action.sa_mask);
-  struct sigaction inherited {};
-  sigaction(signalNumber, &action, &inherited);
-  if (!evenIfIgnored && inherited.sa_handler == SIG_IGN) {
-    sigaction(signalNumber, &inherited, nullptr);
-    return;
-  }
+  sigaction(signalNumber, &action, nullptr);
   sigaddset(&caught, signalNumber);
 }
 
