@@ -276,6 +276,25 @@ TEST(CheckerRun, OutputBeyondTheOpenFileLimitIsAFailure) {
   }
 }
 
+// With standard input closed, the earlier result file, the first file opened, takes descriptor 0:
+// a descriptor like any other, emptied at start-up and given the verdict at the end.
+TEST(CheckerRun, ResultFileOnDescriptorZeroGetsTheVerdict) {
+  if (const std::string why = WhyDescriptorsAreNotTheProgramsOwn(); !why.empty()) GTEST_SKIP() << why;
+  TemporaryDirectory directory;
+  WriteOutputAndAnswer(directory);
+  directory.Write("res", kEarlierWrongAnswer);
+
+  const ProcessRun run = RunDetached([&] {
+    close(STDIN_FILENO);
+    ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
+  });
+
+  EXPECT_EQ(run.exit_code, 0);
+  std::string result;
+  EXPECT_TRUE(directory.Read("res", result));
+  EXPECT_EQ(result, ResultLines(0, kAccepted, ""));
+}
+
 // The jury's files are read-only in the judges of the other conventions, and the checker runs
 // unprivileged there: without the probe, reading them is all it needs.
 TEST(ConventionRun, ReadsReadOnlyJuryFilesAsAnUnprivilegedUser) {
