@@ -76,7 +76,7 @@ bool CheckerBlockedInOpen(pid_t process) {
 }
 
 // The checker started on a FIFO as its input file, blocked in opening it, then sent a signal (0:
-// none). The interrupt's disposition at start is the one given. With a result file, the run starts
+// none). The signal's disposition at start is the one given. With a result file, the run starts
 // with an earlier run's wrong answer in it, or with none, and other data appears under its name
 // while the checker waits, when appearing is given.
 struct InterruptedRun {
@@ -105,7 +105,7 @@ InterruptedRun SignalWhileOpeningAFifo(void (*disposition)(int), int signal_numb
   const pid_t child = fork();
   if (child == 0) {
     setsid();
-    signal(SIGINT, disposition);
+    if (signal_number != 0) signal(signal_number, disposition);
     dup2(error_pipe[1], STDERR_FILENO);
     close(error_pipe[0]);
     ExecChecker(directory.path(), "checker", arguments);
@@ -119,9 +119,12 @@ InterruptedRun SignalWhileOpeningAFifo(void (*disposition)(int), int signal_numb
   if (appearing != nullptr) directory.Write("res", *appearing);
   if (signal_number != 0) kill(child, signal_number);
   InterruptedRun run;
-  // A signal must end the run by itself, the FIFO never opened for writing: it has 10 s.
+  // A signal that ends the run must do so by itself, the FIFO never opened for writing: it has
+  // 10 s. One that the run ignores is taken, or dropped, before the checker's open returns.
+  const bool ends_the_run =
+      signal_number == SIGINT || (signal_number != 0 && disposition != SIG_IGN);
   const auto patience =
-      std::chrono::steady_clock::now() + std::chrono::seconds(signal_number != 0 ? 10 : 0);
+      std::chrono::steady_clock::now() + std::chrono::seconds(ends_the_run ? 10 : 0);
   while (!(run.endedAtOnce = waitpid(child, &run.status, WNOHANG) == child) &&
          std::chrono::steady_clock::now() < patience) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -151,6 +154,16 @@ TEST(CheckerRun, KeyboardInterruptEndsTheRunWith255AndNoVerdict) {
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), 255);
     EXPECT_EQ(run.standard_error, "");
+  }
+}
+
+// A termination request or a hang-up that the checker inherits ignored, as under nohup, stays
+// ignored: the run goes on to its verdict once its input comes.
+TEST(CheckerRun, TerminationOrHangUpInheritedIgnoredStaysIgnored) {
+  for (const int signal_number : {SIGTERM, SIGHUP}) {
+    const InterruptedRun run = SignalWhileOpeningAFifo(SIG_IGN, signal_number, kThreeFiles);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << strsignal(signal_number);
+    EXPECT_EQ(run.standard_error, Accepted()) << strsignal(signal_number);
   }
 }
 
