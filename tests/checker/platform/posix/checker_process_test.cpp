@@ -308,6 +308,23 @@ TEST(CheckerRun, ResultFileOnDescriptorZeroGetsTheVerdict) {
   EXPECT_EQ(result, ResultLines(0, kAccepted, ""));
 }
 
+// A result file that the checker makes may be read and written by everyone, as far as the umask
+// lets it: the judge that reads the verdict may run as another user.
+TEST(CheckerRun, MadeResultFileTakesTheModeTheUmaskLeaves) {
+  TemporaryDirectory directory;
+  WriteOutputAndAnswer(directory);
+
+  const ProcessRun run = RunDetached([&] {
+    umask(0);
+    ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
+  });
+
+  EXPECT_EQ(run.exit_code, 0);
+  struct stat made {};
+  ASSERT_EQ(stat((directory.path() + "/res").c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & 07777, 0666u);
+}
+
 // The jury's files are read-only in the judges of the other conventions, and the checker runs
 // unprivileged there: without the probe, reading them is all it needs.
 TEST(ConventionRun, ReadsReadOnlyJuryFilesAsAnUnprivilegedUser) {
