@@ -32,6 +32,7 @@ TEST(QuotedNameInUtf8, ShowsOnlyHarmlessCharactersAsThemselves) {
       {"non\xf0\x9f\xbf\xbe", "nonЁЯ┐╛"},  // U+1FFFE
       {"emoji\xf0\x9f\x99\x82", "emoji\xf0\x9f\x99\x82"},
       {"first\xf0\x90\x80\x80", "first\xf0\x90\x80\x80"},  // U+10000, the lowest of four bytes
+      {"long\xf0\x8e\x80\x80", "longЁОАА"},  // U+E000 in four bytes: an overlong form
       {"top\xf4\x8f\xbf\xbd", "top\xf4\x8f\xbf\xbd"},  // U+10FFFD, the highest shown as itself
       {"euro\xe2\x82\xac", "euro\xe2\x82\xac"},  // three bytes at the end
       {"cut\xc3(", "cut├("},             // a lead without its second byte
