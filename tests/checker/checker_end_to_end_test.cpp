@@ -601,6 +601,8 @@ std::vector<Row> Rows() {
        5,
        kEarlierVerdict,
        Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(2, ""), "checker", kCheckerOnly},
+      {"usage_for_empty_arguments_only", {}, {"", "", ""}, 5, {},
+       Failure(kUsageHeading + "checker" + kUsageTail) + NotOneParameter(1, ""), "checker", kCheckerOnly},
       {"usage_without_parameters", {}, {}, 5, {}, Failure(kUsageHeading + "checker" + kUsageTail), "checker", kCheckerOnly},
       {"parameters_after_the_end_of_options",
        OutputAndAnswer("3 4", "3 4"),

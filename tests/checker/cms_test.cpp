@@ -155,6 +155,13 @@ std::vector<CmsCase> CmsCases() {
        1,
        "",
        kUnexpectedEnd + " (correctÀ.txt) (the answer file correctÀ.txt is missing)\n"},
+      {"jury_name_with_a_four_byte_character_as_it_is",
+       {{"input.txt", ""}, {"user_output.txt", "1 1"}},
+       {"input.txt", "correct\U0001F642.txt", "user_output.txt"},
+       1,
+       "",
+       kUnexpectedEnd +
+           " (correct\U0001F642.txt) (the answer file correct\U0001F642.txt is missing)\n"},
 #endif
 
       // The call.

@@ -42,6 +42,24 @@ ProcessRun RunCheckerIn(const TemporaryDirectory& directory,
   return RunDetached([&] { ExecChecker(directory.path(), "checker", arguments); });
 }
 
+// The classic result lines, whole or their start, are the program's own, whatever the code's sign;
+// a code of more digits than a result's is other data.
+TEST(ClassicResult, TellsItsOwnLinesFromOtherData) {
+  const struct {
+    const char* name;
+    std::string start;
+    bool own;
+  } cases[] = {
+      {"accepted", kAcceptedResult, true},
+      {"cut_short", kAcceptedResult.substr(0, 25), true},
+      {"negative_code", ResultLines(-7, "PC", ""), true},
+      {"code_of_four_digits", ResultLines(1000, "PC", ""), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsClassicResult(c.start, c.start.size()), c.own) << c.name;
+  }
+}
+
 // The checked files of an accepted run, each of which the result file name below leads to.
 const Files kCheckedFiles = {{"in", "anything"}, {"out", "3 4\n"}, {"ans", "3.00 4.00\n"}};
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "check_streams.h"
+#include "scan/block_scans.h"
 #include "scan/separator_scan.h"
 
 namespace {
@@ -61,6 +62,17 @@ TEST(SeparatorScan, ThePortableVariantRunsEverywhere) {
   ASSERT_NE(scans.count, 0U);
   EXPECT_EQ(std::string(scans.scans[scans.count - 1].name), "portable");
 }
+
+#if defined(__x86_64__)
+// The processor is asked what it runs as the compiler's own check asks it, the system's support of
+// the vector registers included.
+TEST(SeparatorScan, AsksTheProcessorWhatItRuns) {
+  EXPECT_EQ(ProcessorRunsSsse3(), __builtin_cpu_supports("ssse3") != 0);
+#if defined(CHECKER_SCAN_AVX2)
+  EXPECT_EQ(ProcessorRunsAvx2(), __builtin_cpu_supports("avx2") != 0);
+#endif
+}
+#endif
 
 // A run of separators of each length, at any alignment, ended by each byte that is not a
 // separator (26, 11, 12, 0, and 128 and above among them) or by the end of the bytes; separators

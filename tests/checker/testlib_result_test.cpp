@@ -47,6 +47,7 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
       {"seen_start_of_a_long_message", kWrongDistance.substr(0, 100), 1000, true},
       {"word_with_a_two_byte_sign", "Вместо \"5°\" ожидалось вещественное число (ans)", 0, true},
       {"name_with_a_three_byte_letter", "Отсутствует файл ก (file ก is missing)", 0, true},
+      {"name_with_the_last_three_byte_lead", "Отсутствует файл ｘ (file ｘ is missing)", 0, true},
       {"name_in_the_last_plane", "Отсутствует файл \U00100000 (file \U00100000 is missing)", 0,
        true},
       {"numbers", "12.5 3.75\n", 0, false},

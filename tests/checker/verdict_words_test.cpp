@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                   kCannotWriteResult + "res (cannot create the result file res)"},
         WordsCase{"given_comment",
                   {rcFail, Reason::kGivenComment, std::nullopt, "as\r\nit is"},
-                  "as it is"}),
+                  "as it is"},
+        WordsCase{"given_comment_ending_in_a_line_end",
+                  {rcFail, Reason::kGivenComment, std::nullopt, "as it is\r\n"},
+                  "as it is "}),
     [](const testing::TestParamInfo<WordsCase>& c) { return c.param.name; });
 
 // A name of any length is quoted whole, with the meaning after it: nothing is cut at 255 bytes.

@@ -52,6 +52,8 @@ const TextCase kTexts[] = {
     {"12.5: a tie at two digits", "4002:C800000000000000", 2, "12"},
     {"12.5: a tie at two digits", "4002:C800000000000000", 3, "12.5"},
     {"12.5: a tie at two digits", "4002:C800000000000000", 21, "12.5"},
+    // A tie that the digits reach through a division by a power of five, which leaves nothing over.
+    {"19050000000000000: a tie at three digits", "4035:875BBF85F1400000", 3, "1.9e+16"},
     // The ends of the finite range.
     {"largest finite", "7FFE:FFFFFFFFFFFFFFFF", 1, "1e+4932"},
     {"largest finite", "7FFE:FFFFFFFFFFFFFFFF", 21, "1.18973149535723176502e+4932"},

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -209,6 +210,18 @@ bool WaitsInAPipeWrite(pid_t process, const std::string& program) {
   return number == SYS_write;
 }
 
+// Whether the signal waits to be taken by the process: its bit in the masks of the signals pending
+// for the thread or for the whole process.
+bool SignalPending(pid_t process, int signal_number) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  const std::uint64_t bit = std::uint64_t{1} << (signal_number - 1);
+  for (std::string line; std::getline(status, line);) {
+    const bool mask = line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0;
+    if (mask && (std::stoull(line.substr(7), nullptr, 16) & bit) != 0) return true;
+  }
+  return false;
+}
+
 // Fills the pipe until a write would wait: the count of bytes it took.
 std::size_t FillPipe(int descriptor) {
   fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK);
@@ -247,7 +260,9 @@ struct SignalledRun {
 };
 
 // The run, its outlet a pipe filled to the brim; the signal once it waits in the verdict's write,
-// then the pipe drained so that the write can end.
+// then the pipe drained so that the write can end. The drain waits until the signal has been taken
+// and the program waits in a write again: the signal has cut the write short, and the program
+// must write on.
 SignalledRun SignalWhileTheVerdictIsWritten(const SlowedVerdict& c, int signal_number) {
   TemporaryDirectory directory;
   directory.Write({{"in", ""}, {"out", "3 4"}, {"ans", "3 4"}});
@@ -285,8 +300,16 @@ SignalledRun SignalWhileTheVerdictIsWritten(const SlowedVerdict& c, int signal_n
   EXPECT_TRUE(waits) << "not seen waiting in the write of its verdict";
   if (waits) {
     kill(child, signal_number);
+    bool ended = false;
+    while (!ended && (SignalPending(child, signal_number) || !WaitsInAPipeWrite(child, program)) &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      ended = waitpid(child, &run.status, WNOHANG) == child;
+    }
     Drain(ends[0], filled);
-    EXPECT_EQ(waitpid(child, &run.status, 0), child);
+    if (!ended) {
+      EXPECT_EQ(waitpid(child, &run.status, 0), child);
+    }
   }
   run.outlet = ReadWhatIsThere(ends[0]);
   close(ends[0]);

@@ -76,7 +76,7 @@ bool CheckerBlockedInOpen(pid_t process) {
 }
 
 // The checker started on a FIFO as its input file, blocked in opening it, then sent a signal (0:
-// none). The interrupt's disposition at start is the one given. With a result file, the run starts
+// none). The signal's disposition at start is the one given. With a result file, the run starts
 // with an earlier run's wrong answer in it, or with none, and other data appears under its name
 // while the checker waits, when appearing is given.
 struct InterruptedRun {
@@ -105,7 +105,7 @@ InterruptedRun SignalWhileOpeningAFifo(void (*disposition)(int), int signal_numb
   const pid_t child = fork();
   if (child == 0) {
     setsid();
-    signal(SIGINT, disposition);
+    if (signal_number != 0) signal(signal_number, disposition);
     dup2(error_pipe[1], STDERR_FILENO);
     close(error_pipe[0]);
     ExecChecker(directory.path(), "checker", arguments);
@@ -119,9 +119,12 @@ InterruptedRun SignalWhileOpeningAFifo(void (*disposition)(int), int signal_numb
   if (appearing != nullptr) directory.Write("res", *appearing);
   if (signal_number != 0) kill(child, signal_number);
   InterruptedRun run;
-  // A signal must end the run by itself, the FIFO never opened for writing: it has 10 s.
+  // A signal that ends the run must do so by itself, the FIFO never opened for writing: it has
+  // 10 s. One that the run ignores is taken, or dropped, before the checker's open returns.
+  const bool ends_the_run =
+      signal_number == SIGINT || (signal_number != 0 && disposition != SIG_IGN);
   const auto patience =
-      std::chrono::steady_clock::now() + std::chrono::seconds(signal_number != 0 ? 10 : 0);
+      std::chrono::steady_clock::now() + std::chrono::seconds(ends_the_run ? 10 : 0);
   while (!(run.endedAtOnce = waitpid(child, &run.status, WNOHANG) == child) &&
          std::chrono::steady_clock::now() < patience) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -151,6 +154,16 @@ TEST(CheckerRun, KeyboardInterruptEndsTheRunWith255AndNoVerdict) {
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), 255);
     EXPECT_EQ(run.standard_error, "");
+  }
+}
+
+// A termination request or a hang-up that the checker inherits ignored, as under nohup, stays
+// ignored: the run goes on to its verdict once its input comes.
+TEST(CheckerRun, TerminationOrHangUpInheritedIgnoredStaysIgnored) {
+  for (const int signal_number : {SIGTERM, SIGHUP}) {
+    const InterruptedRun run = SignalWhileOpeningAFifo(SIG_IGN, signal_number, kThreeFiles);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << strsignal(signal_number);
+    EXPECT_EQ(run.standard_error, Accepted()) << strsignal(signal_number);
   }
 }
 
@@ -274,6 +287,42 @@ TEST(CheckerRun, OutputBeyondTheOpenFileLimitIsAFailure) {
     EXPECT_EQ(directory.Read("res", result), earlier);
     EXPECT_EQ(result, "");
   }
+}
+
+// With standard input closed, the earlier result file, the first file opened, takes descriptor 0:
+// a descriptor like any other, emptied at start-up and given the verdict at the end.
+TEST(CheckerRun, ResultFileOnDescriptorZeroGetsTheVerdict) {
+  if (const std::string why = WhyDescriptorsAreNotTheProgramsOwn(); !why.empty()) GTEST_SKIP() << why;
+  TemporaryDirectory directory;
+  WriteOutputAndAnswer(directory);
+  directory.Write("res", kEarlierWrongAnswer);
+
+  const ProcessRun run = RunDetached([&] {
+    close(STDIN_FILENO);
+    ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
+  });
+
+  EXPECT_EQ(run.exit_code, 0);
+  std::string result;
+  EXPECT_TRUE(directory.Read("res", result));
+  EXPECT_EQ(result, ResultLines(0, kAccepted, ""));
+}
+
+// A result file that the checker makes may be read and written by everyone, as far as the umask
+// lets it: the judge that reads the verdict may run as another user.
+TEST(CheckerRun, MadeResultFileTakesTheModeTheUmaskLeaves) {
+  TemporaryDirectory directory;
+  WriteOutputAndAnswer(directory);
+
+  const ProcessRun run = RunDetached([&] {
+    umask(0);
+    ExecChecker(directory.path(), "checker", {"in", "out", "ans", "res"});
+  });
+
+  EXPECT_EQ(run.exit_code, 0);
+  struct stat made {};
+  ASSERT_EQ(stat((directory.path() + "/res").c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & 07777, 0666u);
 }
 
 // The jury's files are read-only in the judges of the other conventions, and the checker runs
