@@ -2,14 +2,16 @@
  * alternating order, and prints the median wall time of each (from posix_spawn until waitpid
  * returns), their ratio and the median of the pairs' ratios. Two runs that follow each other see
  * nearly the same machine, so drift in the load moves both alike.
- *   alternate_runs RUNS [-i FILE] [-s STATUS] [-b alike] -- BASELINE [ARGUMENTS...]
+ *   alternate_runs RUNS [-i FILE] [-s STATUS] [-e DIR] [-b alike] -- BASELINE [ARGUMENTS...]
  *                  -- PROGRAM [ARGUMENTS...]
- * -i gives the program FILE as its standard input (opened in the child, as a shell's < does), and
- * -s names the exit status that the program ends with when it accepts (default 0), for judges'
+ * -i gives the program FILE as its standard input (opened in the child, as a shell's < does), -e
+ * empties the folder DIR before each of the program's runs, untimed, as judges hand every run a
+ * folder of its own (a feedback directory), and -s names the exit status that the program ends with when it accepts (default 0), for judges'
  * conventions such as 42; -b alike starts the baseline with the same standard input and expects
  * the same status of it, for two builds of one program. What the commands write on standard output and standard error is
  * discarded (/dev/null), as a judge keeps it out of the way. Exits 1 if a command cannot be started
  * or ends otherwise. */
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdio.h>
@@ -17,6 +19,7 @@
 #include <string.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -33,7 +36,22 @@ struct Command {
   char** words;
   const char* input;  /* the standard input, or NULL for the driver's */
   int status;
+  const char* emptied; /* the folder emptied before each run, or NULL */
 };
+
+/* Removes every file in the folder (the folder holds no folders). */
+static void EmptyFolder(const char* folder) {
+  DIR* entries = opendir(folder);
+  if (!entries) {
+    fprintf(stderr, "alternate_runs: cannot read the folder %s\n", folder);
+    exit(1);
+  }
+  for (struct dirent* entry; (entry = readdir(entries)) != NULL;) {
+    if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0) continue;
+    unlinkat(dirfd(entries), entry->d_name, 0);
+  }
+  closedir(entries);
+}
 
 static double TimeOneRun(const struct Command* command) {
   posix_spawn_file_actions_t actions;
@@ -45,6 +63,7 @@ static double TimeOneRun(const struct Command* command) {
     fprintf(stderr, "alternate_runs: cannot set up the start of %s\n", command->words[0]);
     exit(1);
   }
+  if (command->emptied) EmptyFolder(command->emptied);
   const double start = MicrosecondsNow();
   pid_t child;
   int status;
@@ -78,6 +97,8 @@ static int ReadCommands(int argc, char** argv, struct Command* baseline, struct 
   for (; i + 1 < argc && strcmp(argv[i], "--") != 0; i += 2) {
     if (strcmp(argv[i], "-i") == 0) {
       program->input = argv[i + 1];
+    } else if (strcmp(argv[i], "-e") == 0) {
+      program->emptied = argv[i + 1];
     } else if (strcmp(argv[i], "-s") == 0) {
       program->status = atoi(argv[i + 1]);
     } else if (strcmp(argv[i], "-b") == 0 && strcmp(argv[i + 1], "alike") == 0) {
@@ -89,6 +110,7 @@ static int ReadCommands(int argc, char** argv, struct Command* baseline, struct 
   if (alike) {
     baseline->input = program->input;
     baseline->status = program->status;
+    baseline->emptied = program->emptied;
   }
   if (i + 3 >= argc || strcmp(argv[i], "--") != 0) return 0;
   for (int j = i + 2; j < argc - 1; ++j) {
@@ -103,12 +125,13 @@ static int ReadCommands(int argc, char** argv, struct Command* baseline, struct 
 }
 
 int main(int argc, char** argv) {
-  struct Command baseline = {NULL, NULL, 0};
-  struct Command program = {NULL, NULL, 0};
+  struct Command baseline = {NULL, NULL, 0, NULL};
+  struct Command program = {NULL, NULL, 0, NULL};
   const int runs = argc > 1 ? atoi(argv[1]) : 0;
   if (runs < 1 || !ReadCommands(argc, argv, &baseline, &program)) {
     fprintf(stderr,
-            "usage: alternate_runs RUNS [-i FILE] [-s STATUS] [-b alike] -- BASELINE [ARGUMENTS...] "
+            "usage: alternate_runs RUNS [-i FILE] [-s STATUS] [-e DIR] [-b alike] -- BASELINE "
+            "[ARGUMENTS...] "
             "-- PROGRAM [ARGUMENTS...]\n");
     return 2;
   }

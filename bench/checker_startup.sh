@@ -7,8 +7,9 @@
 # numbers from the output and from the answer, fprintf a three-line result file). Each comparison
 # runs side by side: pairs of runs in alternating order (bench/alternate_runs.c), in a few blocks to
 # show how steady the figure is. Each program is called as its judges call it: checker and
-# checker-testlib with a result file, checker-icpc with a feedback directory and the output on
-# standard input, accepting with exit status 42, checker-cms with the input, the answer and the
+# checker-testlib with a result file, checker-icpc with a feedback directory, emptied before each
+# run as judges hand every run a new one, and the output on standard input, accepting with exit
+# status 42, checker-cms with the input, the answer and the
 # output as CMS passes them, its outcome on standard output. The C programs are built with the
 # programs' own flags (their hardening and their static link), so that each comparison is like for
 # like. With EARLIER_BUILD=DIR, each program is timed as well against DIR/<program>, a copy of the
@@ -59,7 +60,7 @@ files=("$test/input" "$test/output" "$test/answer" "$test/result")
 call() {
   case $1 in
     checker-icpc)
-      options=(-i "$test/output" -s 42)
+      options=(-i "$test/output" -s 42 -e "$test/feedback")
       command=("$test/$1" "$test/input" "$test/answer" "$test/feedback") ;;
     checker-cms)
       options=()
