@@ -62,7 +62,7 @@ bool BeginsAsAMessage(std::string_view text) {
     return AgreesWithStart(text, verdict.meaning);
   };
   const auto comment = [text](const reasons::ReasonWords& reason) {
-    return !reason.text.lead.empty() && AgreesWithCp866Start(text, reason.text.lead);
+    return !reason.text.lead.View().empty() && AgreesWithCp866Start(text, reason.text.lead);
   };
   return std::any_of(texts::kVerdictTexts.begin(), texts::kVerdictTexts.end(), meaning) ||
          std::any_of(reasons::kTable.begin(), reasons::kTable.end(), comment);
