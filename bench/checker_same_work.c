@@ -1,11 +1,11 @@
 /* The checker's system calls on a small test, made by the plainest C program: the floor of the
  * checker's per-test cost. Where bench/checker_baseline.c does the least that a checker does, this
- * one does what the checker does, call for call: it takes the keyboard interrupt, copies its
+ * one does what the checker does, call for call: it takes the ending signals, copies its
  * parameters (into static storage: the checker allocates nothing on a small test), empties an
  * earlier result file after comparing it with the three checked files, opens each checked file
  * for reading and probes it for writing, reads the first page of each, reads on to the end of
- * the output, compares the two numbers within 0.02, checks the result file's identity again and
- * writes the verdict through the emptied descriptor (or a new file when there was none).
+ * the output, compares the two numbers within 0.02, looks at the result file again and writes the
+ * verdict through the emptied descriptor (or a new file when there was none).
  *   checker_same_work <input file> <output file> <answer file> <result file> */
 #include <fcntl.h>
 #include <math.h>
@@ -28,15 +28,25 @@ static void EndOnInterrupt(int signal) {
   _exit(255);
 }
 
-static void TakeKeyboardInterrupt(void) {
+/* The interrupt is taken whatever the process inherited; a termination request and a hang-up
+ * unless the process inherited them ignored, which is looked at first. */
+static void TakeEndingSignals(void) {
   struct sigaction action;
   memset(&action, 0, sizeof action);
   action.sa_handler = EndOnInterrupt;
   sigaction(SIGINT, &action, NULL);
-  sigset_t interrupt;
-  sigemptyset(&interrupt);
-  sigaddset(&interrupt, SIGINT);
-  sigprocmask(SIG_UNBLOCK, &interrupt, NULL);
+  sigset_t caught;
+  sigemptyset(&caught);
+  sigaddset(&caught, SIGINT);
+  const int others[] = {SIGTERM, SIGHUP};
+  for (int i = 0; i < 2; ++i) {
+    struct sigaction inherited;
+    sigaction(others[i], NULL, &inherited);
+    if (inherited.sa_handler == SIG_IGN) continue;
+    sigaction(others[i], &action, NULL);
+    sigaddset(&caught, others[i]);
+  }
+  sigprocmask(SIG_UNBLOCK, &caught, NULL);
   action.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &action, NULL);
 }
@@ -59,17 +69,20 @@ static int MayWrite(const struct stat* file) {
   return !IsChecked(file) && (!S_ISREG(file->st_mode) || file->st_nlink == 1);
 }
 
+/* The earlier result is opened once and held: looked at through the descriptor, compared with the
+ * checked files, read to tell it from other data, and emptied. */
 static void EmptyEarlierResult(const char* name) {
-  struct stat named, opened;
-  if (stat(name, &named) != 0 || !S_ISREG(named.st_mode) || !MayWrite(&named)) return;
-  const int file = open(name, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  const int file = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) return;
-  // The checker reads an earlier result before it empties it, to tell it from other data.
+  struct stat opened;
+  if (fcntl(file, F_SETFL, O_APPEND) != 0 || fstat(file, &opened) != 0 ||
+      !S_ISREG(opened.st_mode) || !MayWrite(&opened)) {
+    close(file);
+    return;
+  }
   char start[1024];
-  const size_t size = (size_t)named.st_size < sizeof start ? (size_t)named.st_size : sizeof start;
-  const int looked = size == 0 || read(file, start, size) == (ssize_t)size;
-  if (looked && fstat(file, &opened) == 0 && SameFile(&named, &opened) &&
-      ftruncate(file, 0) == 0) {
+  const size_t size = (size_t)opened.st_size < sizeof start ? (size_t)opened.st_size : sizeof start;
+  if ((size == 0 || read(file, start, size) == (ssize_t)size) && ftruncate(file, 0) == 0) {
     emptied = file;
   } else {
     close(file);
@@ -98,27 +111,22 @@ static int TwoNumbers(int file, unsigned char* buffer, ssize_t count, double* fi
   return file < 0 || read(file, buffer, kBufferSize) == 0;
 }
 
+/* The verdict goes through the held descriptor while the file is as this run left it, or into a
+ * new file where there was none. */
 static int WriteVerdict(const char* name, const char* verdict, size_t size) {
-  struct stat named, opened;
-  const int exists = stat(name, &named) == 0;
-  if (exists && !MayWrite(&named)) return 0;
-  int file;
-  if (emptied >= 0 && exists && fstat(emptied, &opened) == 0 && SameFile(&named, &opened)) {
-    file = emptied;
-  } else {
-    if (emptied >= 0) close(emptied);
-    file = open(name, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  int file = emptied;
+  if (file < 0) {
+    file = open(name, O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (file < 0) return 0;
   }
-  if (file < 0) return 0;
-  if (fstat(file, &opened) != 0 || !MayWrite(&opened)) return 0;
-  const int emptiedNow = !S_ISREG(opened.st_mode) || ftruncate(file, 0) == 0;
-  const int written = emptiedNow && lseek(file, 0, SEEK_SET) == 0 &&
-                      write(file, verdict, size) == (ssize_t)size;
+  struct stat opened;
+  if (fstat(file, &opened) != 0 || opened.st_size != 0 || !MayWrite(&opened)) return 0;
+  const int written = write(file, verdict, size) == (ssize_t)size;
   return close(file) == 0 && written;
 }
 
 int main(int argc, char** argv) {
-  TakeKeyboardInterrupt();
+  TakeEndingSignals();
   if (argc != 5) return 3;
   memcpy(parameters, argv, sizeof parameters);
   EmptyEarlierResult(parameters[4]);
