@@ -130,11 +130,21 @@ InterruptedRun SignalWhileOpeningAFifo(void (*disposition)(int), int signal_numb
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   // Should the signal not end it, a writer that comes and goes lets the checker run on to a
-  // verdict, so that the test fails instead of waiting forever.
-  if (!run.endedAtOnce) {
+  // verdict, so that the test fails instead of waiting forever. It comes again until the run
+  // ends: under an emulator (qemu-user) even an ignored signal takes the checker out of its open
+  // for a moment, and a writer that came and went in that moment is missed.
+  bool ended = run.endedAtOnce;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!ended && std::chrono::steady_clock::now() < give_up) {
     const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
     if (writer >= 0) close(writer);
-    EXPECT_EQ(waitpid(child, &run.status, 0), child);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ended = waitpid(child, &run.status, WNOHANG) == child;
+  }
+  if (!ended) {
+    kill(child, SIGKILL);
+    waitpid(child, &run.status, 0);
+    ADD_FAILURE() << "no verdict 30 s after a writer of the FIFO came";
   }
   char chunk[256];
   for (ssize_t count; (count = read(error_pipe[0], chunk, sizeof chunk)) > 0;) {
