@@ -33,8 +33,10 @@ LongString QuotedNameInUtf8(std::string_view quoted) {
   if (!utf8::IsWellFormed(quoted)) return cp866::ScreenUtf8Glyphs(quoted);
   LongString shown;
   for (std::size_t position = 0; position < quoted.size();) {
-    const std::string_view character =
-        quoted.substr(position, utf8::CharacterLength(quoted, position));
+    // Taken without substr's bounds check, which would link the exception support: the
+    // character lies within the text.
+    const std::string_view character(quoted.data() + position,
+                                     utf8::CharacterLength(quoted, position));
     if (MustNotShowAsItself(utf8::CodePoint(character))) {
       for (const char byte : character) shown += cp866::ScreenUtf8(static_cast<std::uint8_t>(byte));
     } else {
