@@ -461,6 +461,13 @@ std::vector<Row> Rows() {
        2,
        {},
        PresentationError(kLineTooLong)},
+      // Its first byte the last of the first read: the rest comes with the next one.
+      {"output_word_of_256_across_the_first_read_edge",
+       OutputAndAnswer(Repeated(' ', kFirstRead - 1) + kWord256 + " 4", "3 4"),
+       kThreeFiles,
+       2,
+       {},
+       PresentationError(kLineTooLong)},
       {"answer_word_of_256",
        OutputAndAnswer("3 4", kWord256 + " 4"),
        kThreeFiles,
