@@ -75,6 +75,7 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
       {"xml_other_message", kXmlHead + "fail\">12.5 3.75</result>", 0, false},
       {"xml_more_after_the_end", kXmlHead + "accepted\">accepted</result>\n", 0, false},
       {"xml_other_element_inside", kXmlHead + "accepted\">accepted<b/></result>", 0, false},
+      {"xml_other_element_at_the_end", kXmlHead + "accepted\">accepted<b/>", 0, false},
   };
   for (const ResultCase& c : cases) {
     const std::uint64_t size = c.size == 0 ? c.start.size() : c.size;
