@@ -518,6 +518,13 @@ std::vector<Row> Rows() {
        0,
        {},
        Accepted()},
+      // The second read is shorter than the first: the bytes after its end are the first's.
+      {"separators_to_the_end_of_a_short_second_read",
+       OutputAndAnswer(Repeated(' ', kFirstRead - 96) + "3" + Repeated(' ', 95) + "4 ", "3 4"),
+       kThreeFiles,
+       0,
+       {},
+       Accepted()},
       {"word_across_the_buffer_edge",
        OutputAndAnswer(Repeated(' ', kSecondReadEnd - 1) + "12 4", "12 4"),
        kThreeFiles,
