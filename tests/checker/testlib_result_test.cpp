@@ -53,6 +53,7 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
        true},
       {"numbers", "12.5 3.75\n", 0, false},
       {"numbers_without_line_end", "3 4", 0, false},
+      {"one_digit", "7", 0, false},
       {"message_with_a_line_end", "accepted\n", 0, false},
       {"message_with_a_tab", "accepted\tyes", 0, false},
       {"other_text", "Hello, world", 0, false},
