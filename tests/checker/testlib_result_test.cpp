@@ -45,6 +45,7 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
       {"xml_failure_escaped", Xml(kFailure, kNotAReal), 0, true},
       {"xml_no_message", kXmlHead + "accepted\"></result>", 0, true},
       {"seen_start_of_a_long_message", kWrongDistance.substr(0, 100), 1000, true},
+      {"message_of_the_longest_size", "accepted", 16 * 1024, true},
       {"word_with_a_two_byte_sign", "Вместо \"5°\" ожидалось вещественное число (ans)", 0, true},
       {"name_with_a_three_byte_letter", "Отсутствует файл ก (file ก is missing)", 0, true},
       {"name_with_the_last_three_byte_lead", "Отсутствует файл ｘ (file ｘ is missing)", 0, true},
@@ -52,6 +53,7 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
        true},
       {"numbers", "12.5 3.75\n", 0, false},
       {"numbers_without_line_end", "3 4", 0, false},
+      {"one_digit", "7", 0, false},
       {"message_with_a_line_end", "accepted\n", 0, false},
       {"message_with_a_tab", "accepted\tyes", 0, false},
       {"other_text", "Hello, world", 0, false},
@@ -60,6 +62,7 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
       {"overlong_utf8", "accepted \xC0\xAF", 0, false},
       {"cut_utf8_sequence_inside", "Лишн\xD1 x", 0, false},
       {"invalid_utf8_after_a_valid_start", "accepted \xC3( notes", 0, false},
+      {"just_longer_than_any_message", "accepted", 16 * 1024 + 1, false},
       {"longer_than_any_message", "accepted", 1000000, false},
       {"xml_longer_than_any_result", kXmlHead + "fail\">Вместо", 100000, false},
       {"other_xml", "<?xml version=\"1.0\"?><root/>", 0, false},
@@ -73,6 +76,7 @@ TEST(TestlibResult, TellsItsOwnFormsFromOtherData) {
       {"xml_other_message", kXmlHead + "fail\">12.5 3.75</result>", 0, false},
       {"xml_more_after_the_end", kXmlHead + "accepted\">accepted</result>\n", 0, false},
       {"xml_other_element_inside", kXmlHead + "accepted\">accepted<b/></result>", 0, false},
+      {"xml_other_element_at_the_end", kXmlHead + "accepted\">accepted<b/>", 0, false},
   };
   for (const ResultCase& c : cases) {
     const std::uint64_t size = c.size == 0 ? c.start.size() : c.size;

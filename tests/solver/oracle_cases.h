@@ -24,6 +24,7 @@ inline const oracle_case oracle_cases[] = {
     {"one_rectangle", "2 3", "6\n2 3\n"},
     {"three_numbers", "3 4 5\n", "15\n3 5\n"},
     {"seven_then_zeros", "7 0 0 0 0 0 0 0\n", "0\n0 7\n"},
+    {"one_unit_square_then_zeros", "1 1 0 0 0 0 0 0\n", "1\n1 1\n"},
     {"seven_then_a_letter", "7 x 1 1 1 1 1 1\n", "0\n0 7\n"},
     {"out_of_range_reads_nothing", "2147483648 1 1 1 1 1 1 1\n", "0\n0 0\n"},
     // Every area is a multiple of 2500 and at least 10000.

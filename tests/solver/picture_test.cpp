@@ -50,6 +50,7 @@ struct drawn_panel {
   std::optional<drawn_box> enclosing;
   // By input number, 1 to 4, at index 0 to 3.
   std::array<std::optional<drawn_box>, 4> boxes;
+  side_t unit = 0;  // the user units of a pixel in the drawing's own system
 };
 
 side_t number(const xml_element& element, std::string_view name) {
@@ -87,6 +88,9 @@ std::vector<drawn_panel> panels_of(const xml_element& svg) {
       continue;
     }
     EXPECT_EQ(drawing->children.size(), 5u);
+    const std::string view_box = drawing->attribute("viewBox").value_or("0 0 0 0");
+    EXPECT_TRUE(view_box.starts_with("0 0 ")) << view_box;
+    panel.unit = std::stoll(view_box.substr(4)) / number(*drawing, "width");
     const xml_element& enclosing = drawing->children.front();
     const side_t left = number(enclosing, "x");
     const side_t top = number(enclosing, "y");
@@ -158,6 +162,19 @@ side_pair expect_a_proof(const drawn_panel& panel) {
   return std::minmax(enclosing.w, enclosing.h);
 }
 
+// The longest enclosing side in the document takes picture_scale pixels, however short it is.
+void expect_the_longest_side_at_full_scale(const std::vector<drawn_panel>& panels) {
+  side_t longest = 0;
+  for (const drawn_panel& panel : panels) {
+    if (panel.enclosing) longest = std::max({longest, panel.enclosing->w, panel.enclosing->h});
+  }
+  if (longest == 0) return;
+  for (const drawn_panel& panel : panels) {
+    if (!panel.enclosing) continue;
+    EXPECT_EQ(panel.unit, longest) << "a pixel in user units";
+  }
+}
+
 xml_element parsed(const std::string& document) {
   std::string error;
   const std::optional<xml_element> root = parse_xml(document, error);
@@ -193,6 +210,7 @@ void expect_the_placements_picture(std::string_view input) {
   const std::vector<side_pair> pairs = rs;
   const std::vector<drawn_panel> panels = panels_of(svg);
   ASSERT_EQ(panels.size(), pairs.size());
+  expect_the_longest_side_at_full_scale(panels);
   ASSERT_FALSE(svg.children.empty());
   EXPECT_EQ(svg.children[0].name, "title");
   EXPECT_EQ(svg.children[0].text, "quadrect: smallest area " + decimal(o));
@@ -238,6 +256,7 @@ void expect_the_patterns_picture(std::string_view input) {
   const xml_element svg = parsed(document);
   const std::vector<drawn_panel> panels = panels_of(svg);
   ASSERT_EQ(panels.size(), 5u);
+  expect_the_longest_side_at_full_scale(panels);
   const std::array<area_t, 5> areas = least_areas();
   for (std::size_t i = 0; i < panels.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "pattern " << i + 1);

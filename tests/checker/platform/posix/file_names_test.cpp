@@ -23,6 +23,7 @@ TEST(QuotedNameInUtf8, ShowsOnlyHarmlessCharactersAsThemselves) {
       {"a\x7f", "a⌂"},
       {"c1\xc2\x9b", "c1┬Ы"},             // U+009B, the control sequence introducer
       {"c1\xc2\x9f", "c1┬Я"},             // U+009F, the last of the controls
+      {"bidi\xe2\x80\xaa", "bidiтАк"},    // U+202A, left-to-right embedding
       {"bidi\xe2\x80\xae", "bidiтАо"},    // U+202E, right-to-left override
       {"iso\xe2\x81\xa6", "isoтБж"},      // U+2066, left-to-right isolate
       {"lrm\xe2\x80\x8e", "lrmтАО"},      // U+200E
