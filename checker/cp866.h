@@ -80,11 +80,21 @@ constexpr std::uint8_t ByteOf(char32_t codePoint) {
   return *byte;
 }
 
-// A fixed text as code page 866 bytes.
+// A fixed text as code page 866 bytes, held in the object itself. It copies any text that fits;
+// one that does not fit fails to compile where the copy is a constant.
 template <std::size_t Capacity>
 struct Text {
   std::array<char, Capacity> bytes{};
   std::size_t size = 0;
+
+  constexpr Text() = default;
+  constexpr Text(std::string_view text) {
+    for (const char c : text) bytes[size++] = c;
+  }
+  template <std::size_t N>
+  constexpr Text(const char (&text)[N]) : Text(std::string_view(text, N - 1)) {}
+  template <std::size_t N>
+  constexpr Text(const Text<N>& text) : Text(text.View()) {}
 
   constexpr std::string_view View() const { return {bytes.data(), size}; }
   constexpr operator std::string_view() const { return View(); }

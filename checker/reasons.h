@@ -28,26 +28,7 @@ enum class JuryFileName : bool { kLeftOut, kInParentheses };
 // A text held in the table's row itself. Pointers to the texts would make the table data that
 // every start of a program relocates, a page of it; held so, it is constants that only a run
 // which writes a reason reads.
-class HeldText {
- public:
-  static constexpr std::size_t kCapacity = 64;  // a longer text does not compile
-
-  constexpr HeldText() = default;
-  constexpr HeldText(std::string_view text) {
-    for (const char c : text) bytes_[size_++] = c;
-  }
-  template <std::size_t N>
-  constexpr HeldText(const char (&text)[N]) : HeldText(std::string_view(text, N - 1)) {}
-  template <std::size_t N>
-  constexpr HeldText(const cp866::Text<N>& text) : HeldText(text.View()) {}
-
-  constexpr std::string_view View() const { return {bytes_.data(), size_}; }
-  constexpr operator std::string_view() const { return View(); }
-
- private:
-  std::array<char, kCapacity> bytes_{};
-  std::size_t size_ = 0;
-};
+using HeldText = cp866::Text<64>;
 
 // A text in two parts, with the reason's insert between them; a part that a name or a word
 // follows ends in its blank.
